@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "logic/hand_round.h"
+
+#include "app/checked_arithmetic.h"
+#include "app/control_ref.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+using enum Control;
+using enum Outcome;
+
+// clang-format off
+constexpr std::array kHands = {
+//          hand         hide first        show    win                     draw                    loss
+    HandRow{Hand::Gu,    {picTyo, picPa},  picGu,  {{{Win, 30, picTyoteki}, {Draw, 66, picGuteki},  {Loss, 100, picPateki}}}},
+    HandRow{Hand::Choki, {picPa,  picGu},  picTyo, {{{Win, 25, picPateki},  {Draw, 75, picTyoteki}, {Loss, 100, picGuteki}}}},
+    HandRow{Hand::Pa,    {picGu,  picTyo}, picPa,  {{{Win, 40, picGuteki},  {Draw, 60, picPateki},  {Loss, 100, picTyoteki}}}},
+};
+// clang-format on
+
+// The opponent's pictures are hidden in this order, leaving out the one shown.
+constexpr std::array kOpponentHideOrder = {picPateki, picTyoteki, picGuteki};
+
+constexpr std::u16string_view kShout = u"ぽんっ!!";
+
+// The roll's constants are single precision; the arithmetic is double, so
+// 1 + 100 * r is exact for every float r.
+constexpr float kRollScale = 100.0F;
+constexpr float kRollBase = 1.0F;
+
+constexpr std::int16_t kStepsPerLife = 10;
+constexpr std::int16_t kDrawStep = 70;
+constexpr std::int16_t kLossStep = 80;
+
+const OutcomeRange& rangeOfRoll(const HandRow& row, std::int16_t roll)
+{
+    const auto* found = std::find_if(row.outcomes.begin(), row.outcomes.end(),
+                                     [roll](const OutcomeRange& range) { return roll <= range.lastRoll; });
+    return found != row.outcomes.end() ? *found : row.outcomes.back();
+}
+
+std::int16_t rollFrom(float r)
+{
+    clearFloatingPointFlags();
+    // Kept in memory so the flag test cannot be scheduled before the arithmetic.
+    const volatile double scaled =
+        static_cast<double>(r) * static_cast<double>(kRollScale) + static_cast<double>(kRollBase);
+    checkFloatingPointFlags();
+    return floorToInt16(scaled);
+}
+
+void showPlayersHand(const Window& window, const HandRow& row)
+{
+    for (Control picture : row.otherPlayerPictures) {
+        window.control(picture).setVisible(false);
+    }
+    window.control(row.playerPicture).setVisible(true);
+}
+
+void showOpponentsHand(const Window& window, Control shown)
+{
+    for (Control picture : kOpponentHideOrder) {
+        if (picture != shown) {
+            window.control(picture).setVisible(false);
+        }
+    }
+    window.control(shown).setVisible(true);
+}
+
+void lockTheThrow(const Window& window)
+{
+    for (const HandButton& button : kHandButtons) {
+        window.control(button.array).item(button.index).setEnabled(false);
+    }
+    window.control(comMsg).setEnabled(true);
+}
+
+void recordWin(GameState& state)
+{
+    state.tLifeCount = checkedSubtract(state.tLifeCount, 1);
+    state.msgNo = checkedMultiply(kStepsPerLife, state.tLifeCount);
+}
+
+void recordDraw(GameState& state)
+{
+    state.msgNo = kDrawStep;
+}
+
+void recordLoss(GameState& state)
+{
+    state.msgNo = kLossStep;
+    state.pLifeCount = checkedSubtract(state.pLifeCount, 1);
+}
+
+// Indexed by Outcome: the change of GameState that each result makes.
+constexpr std::array kRecordOutcome = {recordWin, recordDraw, recordLoss};
+
+} // namespace
+
+const HandRow& handRow(Hand hand)
+{
+    return kHands.at(static_cast<std::size_t>(hand));
+}
+
+Outcome outcomeOfRoll(Hand hand, std::int16_t roll)
+{
+    return rangeOfRoll(handRow(hand), roll).outcome;
+}
+
+void handClick(FormsRuntime& runtime, GameState& state, Hand hand)
+{
+    const Window window(runtime);
+    const HandRow& row = handRow(hand);
+    window.control(lblMsg).setCaption(kShout);
+    runtime.reseedFromClock();
+    state.handRoll = rollFrom(runtime.nextRandom());
+    showPlayersHand(window, row);
+    const OutcomeRange& range = rangeOfRoll(row, state.handRoll);
+    showOpponentsHand(window, range.opponentPicture);
+    lockTheThrow(window);
+    kRecordOutcome.at(static_cast<std::size_t>(range.outcome))(state);
+}
+
+void gu_Click(FormsRuntime& runtime, GameState& state, std::int16_t /*index*/)
+{
+    handClick(runtime, state, Hand::Gu);
+}
+
+void ty_Click(FormsRuntime& runtime, GameState& state, std::int16_t /*index*/)
+{
+    handClick(runtime, state, Hand::Choki);
+}
+
+void pa_Click(FormsRuntime& runtime, GameState& state, std::int16_t /*index*/)
+{
+    handClick(runtime, state, Hand::Pa);
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/forms_runtime.h"
+#include "logic/game_state.h"
+
+#include <array>
+#include <cstdint>
+
+enum class Hand : std::uint8_t { Gu, Choki, Pa };
+enum class Outcome : std::uint8_t { Win, Draw, Loss };
+
+struct OutcomeRange {
+    Outcome outcome;
+    std::int16_t lastRoll;  // ranges are closed and follow on from each other
+    Control opponentPicture;
+};
+
+// One hand of the throw: the opponent does not choose, the roll draws the
+// outcome with fixed odds for the played hand and the picture follows.
+struct HandRow {
+    Hand hand;
+    std::array<Control, 2> otherPlayerPictures;  // hidden first, in this order
+    Control playerPicture;
+    std::array<OutcomeRange, 3> outcomes;  // tested in this order
+};
+
+struct HandButton {
+    Control array;
+    std::int16_t index;
+};
+
+// The three hand buttons in the order in which a throw locks them and a
+// round call unlocks them: rock, scissors, paper.
+inline constexpr std::array<HandButton, 3> kHandButtons = {{
+    {Control::guArray, 0},
+    {Control::tyArray, 2},
+    {Control::paArray, 1},
+}};
+
+const HandRow& handRow(Hand hand);
+Outcome outcomeOfRoll(Hand hand, std::int16_t roll);
+
+// Settles one throw (the round trip: a call step has enabled the hand
+// buttons; this locks them, unlocks comMsg and stores the next step).
+void handClick(FormsRuntime& runtime, GameState& state, Hand hand);
+
+// Click handlers of the one-element arrays gu, ty and pa; Index is not read.
+void gu_Click(FormsRuntime& runtime, GameState& state, std::int16_t index);
+void ty_Click(FormsRuntime& runtime, GameState& state, std::int16_t index);
+void pa_Click(FormsRuntime& runtime, GameState& state, std::int16_t index);

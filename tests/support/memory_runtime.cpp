@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "tests/support/memory_runtime.h"
+
+#include <cstddef>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// Status a call returns for an operation the control's kind does not offer.
+constexpr Status kNotSupported = -438;
+// Status of Item with an index the array has no element for.
+constexpr Status kNoSuchElement = -340;
+
+std::string boolText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+std::string numberText(float value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string entry(Control control, std::string_view property, const std::string& value)
+{
+    std::string text{controlName(control)};
+    text += '.';
+    text += property;
+    if (!value.empty()) {
+        text += '=';
+        text += value;
+    }
+    return text;
+}
+
+bool kindIn(Control control, std::initializer_list<ControlKind> kinds)
+{
+    for (ControlKind kind : kinds) {
+        if (controlKind(control) == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string toUtf8(std::u16string_view text)
+{
+    std::string out;
+    for (char16_t unit : text) {
+        const auto code = static_cast<unsigned>(unit);
+        if (code < 0x80U) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800U) {
+            out += static_cast<char>(0xC0U | (code >> 6U));
+            out += static_cast<char>(0x80U | (code & 0x3FU));
+        } else {
+            out += static_cast<char>(0xE0U | (code >> 12U));
+            out += static_cast<char>(0x80U | ((code >> 6U) & 0x3FU));
+            out += static_cast<char>(0x80U | (code & 0x3FU));
+        }
+    }
+    return out;
+}
+
+MemoryRuntime::MemoryRuntime()
+{
+    for (const ControlRow& row : controlSet()) {
+        controls_.push_back({row.visible, row.enabled, std::u16string{row.caption}, row.widthTwips});
+    }
+}
+
+ControlHandle MemoryRuntime::acquire(Control control)
+{
+    ++liveReferences_;
+    return {control};
+}
+
+void MemoryRuntime::release(ControlHandle /*handle*/)
+{
+    if (liveReferences_ == 0) {
+        throw std::logic_error("a reference was released twice");
+    }
+    --liveReferences_;
+}
+
+Status MemoryRuntime::recordCall(std::string text)
+{
+    callLog_.push_back(std::move(text));
+    ++callsMade_;
+    if (injected_ && injected_->first == callsMade_) {
+        const Status status = injected_->second;
+        injected_.reset();
+        return status;
+    }
+    return 0;
+}
+
+MemoryRuntime::ControlState& MemoryRuntime::mutableState(Control control)
+{
+    return controls_.at(static_cast<std::size_t>(control));
+}
+
+const MemoryRuntime::ControlState& MemoryRuntime::state(Control control) const
+{
+    return controls_.at(static_cast<std::size_t>(control));
+}
+
+std::string MemoryRuntime::caption(Control control) const
+{
+    return toUtf8(state(control).caption);
+}
+
+Status MemoryRuntime::item(ControlHandle array, std::int16_t index, ControlHandle& element)
+{
+    const Status status = recordCall(std::string{controlName(array.control)} + ".Item(" + std::to_string(index) + ")");
+    const std::optional<Control> found = arrayElement(array.control, index);
+    if (status < 0) {
+        return status;
+    }
+    if (!found) {
+        return kNoSuchElement;
+    }
+    element = acquire(*found);
+    return status;
+}
+
+Status MemoryRuntime::writeCaption(ControlHandle label, std::u16string_view text)
+{
+    const Status status = recordCall(entry(label.control, "Caption", toUtf8(text)));
+    if (status < 0) {
+        return status;
+    }
+    if (!kindIn(label.control, {ControlKind::Label})) {
+        return kNotSupported;
+    }
+    mutableState(label.control).caption = text;
+    return status;
+}
+
+Status MemoryRuntime::writeVisible(ControlHandle control, bool visible)
+{
+    const Status status = recordCall(entry(control.control, "Visible", boolText(visible)));
+    if (status < 0) {
+        return status;
+    }
+    if (kindIn(control.control, {ControlKind::Form, ControlKind::Shape, ControlKind::ControlArray})) {
+        return kNotSupported;
+    }
+    mutableState(control.control).visible = visible;
+    return status;
+}
+
+Status MemoryRuntime::writeEnabled(ControlHandle button, bool enabled)
+{
+    const Status status = recordCall(entry(button.control, "Enabled", boolText(enabled)));
+    if (status < 0) {
+        return status;
+    }
+    if (!kindIn(button.control, {ControlKind::CommandButton})) {
+        return kNotSupported;
+    }
+    mutableState(button.control).enabled = enabled;
+    return status;
+}
+
+Status MemoryRuntime::readWidth(ControlHandle shape, float& twips)
+{
+    const Status status = recordCall(entry(shape.control, "Width", ""));
+    if (status < 0) {
+        return status;
+    }
+    if (!kindIn(shape.control, {ControlKind::Shape})) {
+        return kNotSupported;
+    }
+    twips = widthReadOverride_.value_or(state(shape.control).widthTwips);
+    return status;
+}
+
+Status MemoryRuntime::writeWidth(ControlHandle shape, float twips)
+{
+    const Status status = recordCall(entry(shape.control, "Width", numberText(twips)));
+    if (status < 0) {
+        return status;
+    }
+    if (!kindIn(shape.control, {ControlKind::Shape})) {
+        return kNotSupported;
+    }
+    mutableState(shape.control).widthTwips = twips;
+    return status;
+}
+
+void MemoryRuntime::reseedFromClock()
+{
+    ++reseeds_;
+    random_.reseed(clock_);
+}
+
+float MemoryRuntime::nextRandom()
+{
+    if (!queuedRandom_.empty()) {
+        const float r = queuedRandom_.front();
+        queuedRandom_.pop_front();
+        return r;
+    }
+    return random_.next();
+}
+
+void MemoryRuntime::messageBox(std::u16string_view prompt)
+{
+    messageBoxes_.emplace_back(prompt);
+}
+
+void MemoryRuntime::end()
+{
+    ended_ = true;
+}
+
+bool MemoryRuntime::isShown(Control control) const
+{
+    const ControlRow& row = controlRow(control);
+    if (!state(control).visible) {
+        return false;
+    }
+    return row.container == control || isShown(row.container);
+}
+
+void MemoryRuntime::injectStatus(std::size_t nthCall, Status status)
+{
+    injected_ = std::make_pair(callsMade_ + nthCall, status);
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The MiraCorte developers
+# SPDX-License-Identifier: MIT
+# Installs the Debian 12 packages that building, playing and testing need.
+# Quick when everything is there already: apt is only asked for what is missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config
+  googletest libgtest-dev
+  qt6-base-dev libgl-dev
+  fonts-ipafont-gothic
+  xvfb xdotool x11-utils
+  desktop-file-utils
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+sudo_if_needed=()
+if ((EUID != 0)); then
+  sudo_if_needed=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo_if_needed[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_if_needed[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

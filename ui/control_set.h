@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The named objects of the window Form1: the form, its 28 controls in the
+// order of the window description (front to back within each container),
+// then the six control arrays through which array elements are reached.
+enum class Control : std::uint8_t {
+    Form1,
+    pic6, pic5, pic4, pic3, pic2,
+    comMsg,
+    Frame1,
+    picTyo, picPa, picGu, picPateki, picTyoteki, picGuteki,
+    ty2, pa1, gu0,
+    pLife0, Shape2, tLife1,
+    Label3_2, Label3_0,
+    Shape1,
+    pic1,
+    lblMsg,
+    Image1, Image2, Image3, Image4,
+    guArray, paArray, tyArray, pLifeArray, tLifeArray, Label3Array,
+};
+
+// The interface a control offers; a failed call names it in the error.
+enum class ControlKind : std::uint8_t {
+    Form, Frame, PictureBox, CommandButton, Label, Image, Shape, ControlArray,
+};
+
+struct ControlRow {
+    Control control;
+    std::string_view name;
+    ControlKind kind;
+    Control container;
+    // For an array element: its array and fixed index.
+    std::optional<Control> array;
+    std::int16_t index;
+    // Start values of the properties a handler changes.
+    bool visible;
+    bool enabled;
+    std::u16string_view caption;
+    float widthTwips;
+};
+
+// Full gauge width; the life bars start full and Shape1 keeps it for the run.
+inline constexpr float kGaugeWidthTwips = 2535.0F;
+
+std::span<const ControlRow> controlSet();
+const ControlRow& controlRow(Control control);
+std::string_view controlName(Control control);
+ControlKind controlKind(Control control);
+std::string_view controlKindName(ControlKind kind);
+
+// The element of `array` at `index`, or nothing when the array has none there.
+std::optional<Control> arrayElement(Control array, std::int16_t index);
