@@ -10,12 +10,11 @@
 
 namespace {
 
-std::int16_t storedOrOverflow(bool overflowed, std::int16_t result)
+void raiseIfOverflowed(bool overflowed)
 {
     if (overflowed) {
         throw RuntimeError::overflow();
     }
-    return result;
 }
 
 } // namespace
@@ -23,19 +22,22 @@ std::int16_t storedOrOverflow(bool overflowed, std::int16_t result)
 std::int16_t checkedAdd(std::int16_t value, std::int16_t addend)
 {
     std::int16_t result = 0;
-    return storedOrOverflow(__builtin_add_overflow(value, addend, &result), result);
+    raiseIfOverflowed(__builtin_add_overflow(value, addend, &result));
+    return result;
 }
 
 std::int16_t checkedSubtract(std::int16_t value, std::int16_t subtrahend)
 {
     std::int16_t result = 0;
-    return storedOrOverflow(__builtin_sub_overflow(value, subtrahend, &result), result);
+    raiseIfOverflowed(__builtin_sub_overflow(value, subtrahend, &result));
+    return result;
 }
 
 std::int16_t checkedMultiply(std::int16_t value, std::int16_t factor)
 {
     std::int16_t result = 0;
-    return storedOrOverflow(__builtin_mul_overflow(value, factor, &result), result);
+    raiseIfOverflowed(__builtin_mul_overflow(value, factor, &result));
+    return result;
 }
 
 std::int16_t floorToInt16(double value)
