@@ -68,6 +68,22 @@ std::string toUtf8(std::u16string_view text)
     return out;
 }
 
+std::u16string fromUtf8(std::string_view text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80U ? 1 : lead < 0xE0U ? 2 : 3;
+        unsigned code = length == 1 ? lead : length == 2 ? (lead & 0x1FU) : (lead & 0x0FU);
+        for (std::size_t k = 1; k < length; ++k) {
+            code = (code << 6U) | (static_cast<unsigned char>(text.at(i + k)) & 0x3FU);
+        }
+        out += static_cast<char16_t>(code);
+        i += length;
+    }
+    return out;
+}
+
 MemoryRuntime::MemoryRuntime()
 {
     for (const ControlRow& row : controlSet()) {

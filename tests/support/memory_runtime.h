@@ -85,3 +85,4 @@ private:
 };
 
 std::string toUtf8(std::u16string_view text);
+std::u16string fromUtf8(std::string_view text);
