@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The MiraCorte developers
+# SPDX-License-Identifier: MIT
+"""Draws every picture of the game and writes them to ui/assets/, plus the
+desktop icons. Run by hand after changing the drawings; the build only
+embeds the files written here."""
+import io
+import sys
+from pathlib import Path
+
+from gif import gif_bytes
+from icon import ICON_SIZES, ico_bytes, icon_picture
+from pictures import PICTURES
+from verify import verify
+
+ASSETS = Path(__file__).resolve().parents[2] / "ui" / "assets"
+JPEG_QUALITIES = range(92, 40, -4)  # best first, lowered until the file fits
+
+
+def jpeg_bytes(picture, limit):
+    """Baseline JFIF at the best quality that stays within the limit."""
+    for quality in JPEG_QUALITIES:
+        out = io.BytesIO()
+        picture.convert("RGB").save(out, "JPEG", quality=quality, progressive=False, optimize=True)
+        if out.tell() <= limit:
+            return out.getvalue()
+    raise ValueError("no JPEG quality fits in %d bytes" % limit)
+
+
+WRITERS = {
+    ".jpg": lambda row, drawn: jpeg_bytes(drawn, row.byte_limit),
+    ".gif": lambda row, drawn: gif_bytes(drawn, row.colours, row.transparent, row.matte, row.shades),
+    ".ico": lambda row, drawn: ico_bytes(drawn),
+}
+
+
+def main():
+    for row in PICTURES:
+        data = WRITERS[Path(row.file).suffix](row, row.draw(row.size))
+        (ASSETS / row.file).write_bytes(data)
+        print("%-16s %7d bytes" % (row.file, len(data)))
+    icons = ASSETS / "icons"
+    icons.mkdir(exist_ok=True)
+    for size in ICON_SIZES:
+        icon_picture(size).save(icons / ("miracorte-%d.png" % size))
+    return 0 if verify(ASSETS) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,74 @@
+# SPDX-FileCopyrightText: 2026 The MiraCorte developers
+# SPDX-License-Identifier: MIT
+"""The program icon: a bold V sign on a red disc, simple enough to read at
+16 pixels, as a 16-colour ICO with a 32 and a 16 pixel image (written by
+hand: Pillow writes only 32-bit icons)."""
+import struct
+
+from PIL import Image
+
+from canvas import Canvas, Transform
+
+ICON_SIZES = (32, 16)
+ICON_COLOURS = 16
+SEEN_ALPHA = 128  # the AND mask is all or nothing
+
+
+DISC = (236, 76, 96, 255)
+INK = (70, 30, 40, 255)
+WHITE = (255, 255, 255, 255)
+
+
+def icon_picture(size):
+    """Drawn on a 32-unit grid and scaled to the icon size."""
+    c = Canvas(size, size)
+    c.transform = Transform(scale=size / 32)
+    c.ellipse(16, 16, 15, 15, DISC, INK, 1.6)
+    for tip in ((10, 5), (22, 5)):
+        c.line([(16, 19), tip], INK, 8)
+    for tip in ((10, 5), (22, 5)):
+        c.line([(16, 19), tip], WHITE, 5)
+    c.ellipse(16, 22, 7, 6, WHITE, INK, 1.6)
+    return c.result()
+
+
+def row_bytes(bits_per_row):
+    """Bitmap rows are padded to whole 32-bit words."""
+    return (bits_per_row + 31) // 32 * 4
+
+
+def icon_image(picture):
+    """BITMAPINFOHEADER, palette, colour rows and mask rows, bottom row first."""
+    size = picture.width
+    seen = [value >= SEEN_ALPHA for value in picture.getchannel("A").getdata()]
+    ground = Image.new("RGBA", picture.size, DISC)
+    ground.alpha_composite(picture)
+    quantised = ground.convert("RGB").quantize(ICON_COLOURS - 1, Image.Quantize.MEDIANCUT,
+                                                dither=Image.Dither.NONE)
+    rgb = quantised.getpalette()[:3 * (ICON_COLOURS - 1)]
+    rgb += [0] * (3 * (ICON_COLOURS - 1) - len(rgb))
+    palette = b"\0\0\0\0" + b"".join(bytes((rgb[i + 2], rgb[i + 1], rgb[i], 0)) for i in range(0, len(rgb), 3))
+    indices = [index + 1 if visible else 0 for index, visible in zip(quantised.getdata(), seen)]
+    colour_rows, mask_rows = b"", b""
+    for y in reversed(range(size)):
+        row = indices[y * size:(y + 1) * size]
+        packed = bytes(row[x] << 4 | row[x + 1] for x in range(0, size, 2))
+        colour_rows += packed.ljust(row_bytes(4 * size), b"\0")
+        mask = 0
+        for x in range(size):
+            mask = mask << 1 | (0 if seen[y * size + x] else 1)
+        mask_rows += mask.to_bytes(size // 8, "big").ljust(row_bytes(size), b"\0")
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0,
+                         len(colour_rows) + len(mask_rows), 0, 0, ICON_COLOURS, 0)
+    return header + palette + colour_rows + mask_rows
+
+
+def ico_bytes(pictures):
+    images = [icon_image(picture) for picture in pictures]
+    offset = 6 + 16 * len(images)
+    directory = b""
+    for picture, image in zip(pictures, images):
+        directory += struct.pack("<BBBBHHII", picture.width, picture.height, ICON_COLOURS, 0, 1, 4,
+                                 len(image), offset)
+        offset += len(image)
+    return struct.pack("<HHH", 0, 1, len(images)) + directory + b"".join(images)
