@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/form_window.h"
+#include "ui/window_description.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+// Form1 and one widget per control, made from the window description with
+// the control set's start values, stacked and in tab order.
+class BuiltWindow {
+public:
+    BuiltWindow(const WindowSettings& settings, std::span<const ControlLayout> layout);
+
+    FormWindow& form() const { return *form_; }
+    // The widget of a control; null for a control array, which has none.
+    QWidget* widget(Control control) const;
+
+private:
+    std::unique_ptr<FormWindow> form_;
+    std::vector<QWidget*> widgets_;
+};

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "app/image_box.h"
+
+#include "app/mouse_event_args.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ImageBox::ImageBox(QWidget* parent, QPixmap picture) : QWidget(parent), picture_(std::move(picture))
+{
+    setMouseTracking(true);
+}
+
+void ImageBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void ImageBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved(mouseEventArgs(*event));
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        emit clicked();
+    }
+}

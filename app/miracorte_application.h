@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/application_description.h"
+
+// The game as the forms runtime starts it.
+ApplicationDescription miraCorteApplication();

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+// A rectangle drawn on its container's surface: its back colour when the
+// back is opaque, its fill over that, and a one-pixel border in the window
+// text colour. It takes no pointer; the container under it does.
+class ShapeBox : public QWidget {
+    Q_OBJECT
+
+public:
+    ShapeBox(QWidget* parent, std::optional<QColor> back, std::optional<QColor> fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QColor> back_;
+    std::optional<QColor> fill_;
+};

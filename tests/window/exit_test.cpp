@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "app/error_report.h"
+#include "tests/window/box_answerer.h"
+#include "tests/window/pointer.h"
+#include "tests/window/running_window.h"
+
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using enum Control;
+
+enum class Way { ExitButton, CloseBox };
+
+struct ExitCase {
+    const char* name;
+    Way way;
+    bool inGame;
+};
+
+const std::vector<ExitCase> kExits = {
+    {"ExitButtonOnTitle", Way::ExitButton, false},
+    {"CloseBoxOnTitle", Way::CloseBox, false},
+    {"CloseBoxInGame", Way::CloseBox, true},
+};
+
+void leave(RunningWindow& window, Way way)
+{
+    if (way == Way::ExitButton) {
+        movePointer(window.widget(Image3), {90, 40});
+        clickPointer(window.widget(Image4), {90, 50});
+    } else {
+        window.session().form().windowHandle()->close();
+    }
+}
+
+class Leaving : public ::testing::TestWithParam<ExitCase> {
+protected:
+    RunningWindow window;
+};
+
+TEST_P(Leaving, ShowsTheExitMessageOnceThenEnds)
+{
+    const ExitCase& exit = GetParam();
+    if (exit.inGame) {
+        window.startGame();
+    }
+    const BoxAnswerer answerer;
+    leave(window, exit.way);
+
+    ASSERT_EQ(answerer.boxes().size(), 1U);
+    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("終了します"));
+    EXPECT_EQ(answerer.boxes().front().title, QStringLiteral("ミラコルテ"));
+    EXPECT_EQ(answerer.boxes().front().buttons, 1);
+    if (exit.way == Way::ExitButton) {
+        EXPECT_TRUE(window.session().hasEnded());
+        EXPECT_EQ(window.session().exitStatus(), 0);
+        // The window going away afterwards runs no Unload: no second box.
+        window.session().form().close();
+        EXPECT_EQ(answerer.boxes().size(), 1U);
+    } else {
+        EXPECT_FALSE(window.session().form().isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitPaths, Leaving, ::testing::ValuesIn(kExits),
+                         [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+class FailingCall : public ::testing::Test {
+protected:
+    RunningWindow window;
+};
+
+// Image1_MouseMove writes Image1, Image2, Image4, Image3 in turn; the third
+// write fails.
+TEST_F(FailingCall, EndsInTheErrorReportKeepingEarlierWrites)
+{
+    constexpr Status kFailure = -5;
+    window.script().failCall(3, kFailure);
+    const BoxAnswerer answerer;
+    movePointer(window.widget(Image1), {100, 40});
+
+    ASSERT_EQ(answerer.boxes().size(), 1U);
+    const QString report = answerer.boxes().front().text;
+    EXPECT_TRUE(report.contains(QStringLiteral("実行時エラー '-5'"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Image4"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Visible"))) << report.toStdString();
+    EXPECT_EQ(answerer.boxes().front().title, QStringLiteral("ミラコルテ"));
+    EXPECT_TRUE(window.session().hasEnded());
+    EXPECT_EQ(window.session().exitStatus(), kErrorExitStatus);
+    EXPECT_EQ(window.session().runtime().liveReferences(), 0);
+    EXPECT_FALSE(window.isShown(Image1));
+    EXPECT_TRUE(window.isShown(Image2));
+
+    // Nothing runs after the end: a move over the window changes nothing.
+    movePointer(window.widget(Form1), {40, 40});
+    EXPECT_TRUE(window.isShown(Image2));
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "app/frame_box.h"
+#include "app/image_box.h"
+#include "app/picture_box.h"
+#include "app/shape_box.h"
+#include "logic/dialogue_steps.h"
+#include "tests/window/running_window.h"
+#include "ui/title_screen.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRawFont>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using enum Control;
+
+// The window as the player measures it, in pixels at 96 dots per inch.
+const std::map<Control, QRect> kPixelGeometry = {
+    {pic6, {8, 8, 337, 465}},       {pic5, {8, 8, 337, 465}},       {pic4, {8, 8, 337, 465}},
+    {pic3, {8, 8, 337, 465}},       {pic2, {8, 8, 337, 465}},       {comMsg, {439, 368, 194, 33}},
+    {Frame1, {345, 6, 289, 394}},   {picTyo, {157, 128, 111, 108}}, {picPa, {157, 128, 111, 108}},
+    {picGu, {157, 128, 111, 108}},  {picPateki, {17, 50, 111, 112}}, {picTyoteki, {17, 50, 111, 112}},
+    {picGuteki, {17, 50, 111, 112}}, {ty2, {104, 272, 81, 81}},     {pa1, {192, 272, 81, 81}},
+    {gu0, {16, 272, 81, 81}},       {pLife0, {104, 240, 169, 25}},  {Shape2, {104, 240, 169, 25}},
+    {tLife1, {104, 16, 169, 25}},   {Label3_2, {24, 16, 57, 17}},   {Label3_0, {8, 248, 89, 17}},
+    {Shape1, {104, 16, 169, 25}},   {pic1, {8, 8, 337, 465}},       {lblMsg, {344, 400, 289, 73}},
+    {Image1, {142, 256, 355, 84}},  {Image2, {144, 248, 355, 92}},  {Image3, {224, 384, 182, 88}},
+    {Image4, {228, 376, 182, 96}},
+};
+
+bool isOfKind(const QWidget* widget, ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Frame: return qobject_cast<const FrameBox*>(widget) != nullptr;
+    case ControlKind::PictureBox: return qobject_cast<const PictureBox*>(widget) != nullptr;
+    case ControlKind::CommandButton: return qobject_cast<const QPushButton*>(widget) != nullptr;
+    case ControlKind::Label: return qobject_cast<const QLabel*>(widget) != nullptr;
+    case ControlKind::Image: return qobject_cast<const ImageBox*>(widget) != nullptr;
+    case ControlKind::Shape: return qobject_cast<const ShapeBox*>(widget) != nullptr;
+    default: return false;
+    }
+}
+
+QString qText(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every character the control can come to show.
+QString textsShownBy(Control control)
+{
+    if (control == lblMsg) {
+        QString all = qText(controlRow(lblMsg).caption) + QStringLiteral("ぽんっ!!");
+        for (const ScriptRow& row : dialogueScript()) {
+            all += qText(row.action.text);
+        }
+        return all;
+    }
+    return qText(controlRow(control).caption) + qText(controlLayout(control).fixedCaption);
+}
+
+::testing::AssertionResult hasEveryGlyph(const QFont& font, const QString& text)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const uint code : text.toUcs4()) {
+        if (!raw.supportsCharacter(code)) {
+            return ::testing::AssertionFailure()
+                   << QFontInfo(font).family().toStdString() << " lacks U+" << std::hex << code;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class WindowLayout : public ::testing::TestWithParam<ControlLayout> {
+protected:
+    RunningWindow window;
+};
+
+TEST_P(WindowLayout, BuiltWidgetFollowsTheDescription)
+{
+    const ControlLayout& layout = GetParam();
+    const ControlRow& row = controlRow(layout.control);
+    const QWidget* widget = window.widget(layout.control);
+    ASSERT_NE(widget, nullptr);
+
+    EXPECT_TRUE(isOfKind(widget, row.kind));
+    EXPECT_EQ(widget->parentWidget(), window.widget(row.container));
+    EXPECT_EQ(widget->geometry(), kPixelGeometry.at(layout.control));
+    EXPECT_EQ(widget->isVisibleTo(widget->parentWidget()), row.visible);
+    EXPECT_EQ(widget->isEnabled(), row.enabled);
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        EXPECT_EQ(label->text(), qText(row.caption));
+    }
+    if (row.kind == ControlKind::Shape) {
+        EXPECT_EQ(widget->width() * kTwipsPerPixel, static_cast<int>(row.widthTwips));
+    }
+    const bool takesFocus = row.kind == ControlKind::PictureBox || row.kind == ControlKind::CommandButton;
+    EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, takesFocus);
+    EXPECT_TRUE(hasEveryGlyph(widget->font(), textsShownBy(layout.control)));
+}
+
+std::string testName(const ::testing::TestParamInfo<ControlLayout>& info)
+{
+    std::string name{controlName(info.param.control)};
+    std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, WindowLayout, ::testing::ValuesIn(windowLayout().begin(), windowLayout().end()),
+                         testName);
+
+class WindowFrame : public ::testing::Test {
+protected:
+    RunningWindow window;
+};
+
+TEST_F(WindowFrame, FixedClientAreaWithCloseBoxOnly)
+{
+    const FormWindow& form = window.session().form();
+    EXPECT_EQ(form.size(), QSize(640, 479));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("ミラコルテ"));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_LE((form.frameGeometry().center() - screen.center()).manhattanLength(), 2 * 8);
+}
+
+TEST_F(WindowFrame, DialogueLineIsBoldGothicWhiteOnBlack)
+{
+    const QWidget* line = window.widget(lblMsg);
+    EXPECT_TRUE(line->font().bold());
+    EXPECT_EQ(line->font().pixelSize(), 19);
+    EXPECT_EQ(QFontInfo(line->font()).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(line->palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_TRUE(line->autoFillBackground());
+    EXPECT_TRUE(qobject_cast<const QLabel*>(line)->wordWrap());
+}
+
+TEST_F(WindowFrame, DefaultFontShowsTheJapaneseOfBoxesAndCaptions)
+{
+    const QString texts = qText(kExitMessage) + QStringLiteral("ミラコルテ実行時エラーオーバーフローしました。");
+    EXPECT_TRUE(hasEveryGlyph(QApplication::font(), texts));
+    EXPECT_TRUE(hasEveryGlyph(window.session().form().font(), texts));
+}
+
+TEST_F(WindowFrame, OwnWindowsStackInFrontOfDrawnControlsInTableOrder)
+{
+    const std::map<Control, std::vector<Control>> frontToBack = {
+        {Form1, {pic6, pic5, pic4, pic3, pic2, comMsg, Frame1, pic1, lblMsg, Image1, Image2, Image3, Image4}},
+        {Frame1, {picTyo, picPa, picGu, picPateki, picTyoteki, picGuteki, ty2, pa1, gu0, pLife0, Shape2, tLife1,
+                  Label3_2, Label3_0, Shape1}},
+    };
+    for (const auto& [container, expected] : frontToBack) {
+        std::vector<Control> stacked;
+        // Qt keeps siblings back to front.
+        const QObjectList children = window.widget(container)->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            for (const ControlRow& row : controlSet()) {
+                if (window.widget(row.control) == *child) {
+                    stacked.push_back(row.control);
+                }
+            }
+        }
+        EXPECT_EQ(stacked, expected) << controlName(container);
+    }
+}
+
+TEST_F(WindowFrame, FocusMovesInTabIndexOrder)
+{
+    // The frame and the labels hold tab indices too but never take the focus.
+    const std::vector<Control> expected = {pic1,      gu0,   pa1,   ty2,    comMsg, picGuteki, picTyoteki, picPateki,
+                                           picGu,     picPa, picTyo, pic2,  pic3,   pic4,      pic5,       pic6};
+    std::vector<Control> chain;
+    const QWidget* next = window.widget(pic1);
+    do {
+        for (const ControlRow& row : controlSet()) {
+            if (window.widget(row.control) == next && next->focusPolicy() != Qt::NoFocus) {
+                chain.push_back(row.control);
+            }
+        }
+        next = next->nextInFocusChain();
+    } while (next != window.widget(pic1));
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(WindowFrame, NoButtonIsDefault)
+{
+    for (const Control button : {comMsg, gu0, pa1, ty2}) {
+        const auto* push = qobject_cast<const QPushButton*>(window.widget(button));
+        EXPECT_FALSE(push->isDefault() || push->autoDefault()) << controlName(button);
+    }
+}
+
+} // namespace
