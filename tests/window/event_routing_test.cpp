@@ -106,6 +106,12 @@ std::vector<std::string> handlersRun(const std::vector<std::string>& runs)
     return names;
 }
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RoutingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class EventRouting : public ::testing::TestWithParam<RoutingCase> {
 protected:
     RunningWindow window;

@@ -39,6 +39,12 @@ void leave(RunningWindow& window, Way way)
     }
 }
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ExitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class Leaving : public ::testing::TestWithParam<ExitCase> {
 protected:
     RunningWindow window;

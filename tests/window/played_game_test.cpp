@@ -80,6 +80,12 @@ Played playToTheEnd(RunningWindow& window, Control shrinking)
     return played;
 }
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const GameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PlayedGame : public ::testing::TestWithParam<GameCase> {
 protected:
     RunningWindow window;

@@ -26,6 +26,12 @@ const std::vector<ProgramCase> kRuns = {
      {QStringLiteral("box ミラコルテ|実行時エラー '-7':\n\nコントロール Image1（Image）の Visible の書き込み に失敗しました。")}},
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ProgramCase& c, std::ostream* out)
+{
+    *out << c.scenario;
+}
+
 class WholeProgram : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(WholeProgram, EndsWithItsBoxesAndStatus)

@@ -20,6 +20,12 @@
 #include <algorithm>
 #include <map>
 
+// Names the control in test listings instead of dumping the row's bytes.
+void PrintTo(const ControlLayout& layout, std::ostream* out)
+{
+    *out << controlName(layout.control);
+}
+
 namespace {
 
 using enum Control;
