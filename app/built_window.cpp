@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/built_window.h"
 
+#include "app/decoded_pictures.h"
 #include "app/embedded_picture.h"
 #include "app/frame_box.h"
 #include "app/image_box.h"
@@ -24,24 +25,24 @@ QColor qtColour(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-QWidget* makeFrame(const ControlLayout& layout, QWidget* parent)
+QWidget* makeFrame(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
 {
     return new FrameBox(parent, toQString(layout.fixedCaption));
 }
 
-QWidget* makePictureBox(const ControlLayout& layout, QWidget* parent)
+QWidget* makePictureBox(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
 {
-    return new PictureBox(parent, embeddedPicture(layout.picture));
+    return new PictureBox(parent, pictures.take(layout.picture));
 }
 
-QWidget* makeButton(const ControlLayout& layout, QWidget* parent)
+QWidget* makeButton(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
 {
     auto* button = new QPushButton(parent);
     // Enter and Escape press no button of the window.
     button->setAutoDefault(false);
     button->setDefault(false);
     if (layout.style == ButtonStyle::Graphical) {
-        const QPixmap picture = embeddedPicture(layout.picture);
+        const QPixmap picture = pictures.take(layout.picture);
         button->setIcon(picture);
         button->setIconSize(picture.size());
     } else {
@@ -50,7 +51,7 @@ QWidget* makeButton(const ControlLayout& layout, QWidget* parent)
     return button;
 }
 
-QWidget* makeLabel(const ControlLayout& layout, QWidget* parent)
+QWidget* makeLabel(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -61,12 +62,12 @@ QWidget* makeLabel(const ControlLayout& layout, QWidget* parent)
     return label;
 }
 
-QWidget* makeImage(const ControlLayout& layout, QWidget* parent)
+QWidget* makeImage(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
 {
-    return new ImageBox(parent, embeddedPicture(layout.picture));
+    return new ImageBox(parent, pictures.take(layout.picture));
 }
 
-QWidget* makeShape(const ControlLayout& layout, QWidget* parent)
+QWidget* makeShape(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
 {
     std::optional<QColor> back;
     if (layout.opaqueBack) {
@@ -82,7 +83,7 @@ QWidget* makeShape(const ControlLayout& layout, QWidget* parent)
 
 struct WidgetMaker {
     ControlKind kind;
-    QWidget* (*make)(const ControlLayout&, QWidget*);
+    QWidget* (*make)(const ControlLayout&, QWidget*, DecodedPictures&);
 };
 
 constexpr std::array kMakers = {
@@ -94,12 +95,12 @@ constexpr std::array kMakers = {
     WidgetMaker{ControlKind::Shape, makeShape},
 };
 
-QWidget* makeWidget(const ControlLayout& layout, QWidget* parent)
+QWidget* makeWidget(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
 {
     const ControlKind kind = controlKind(layout.control);
     const auto* maker = std::find_if(kMakers.begin(), kMakers.end(),
                                      [kind](const WidgetMaker& row) { return row.kind == kind; });
-    return maker->make(layout, parent);
+    return maker->make(layout, parent, pictures);
 }
 
 void applyColours(QWidget& widget, const ControlLayout& layout)
@@ -149,12 +150,29 @@ std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout
     return order;
 }
 
+std::vector<std::string_view> pictureNames(const WindowSettings& settings, std::span<const ControlLayout> layout)
+{
+    std::vector<std::string_view> names = {settings.picture};
+    for (const ControlLayout& row : layout) {
+        if (!row.picture.empty()) {
+            names.push_back(row.picture);
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 BuiltWindow::BuiltWindow(const WindowSettings& settings, std::span<const ControlLayout> layout)
+    : BuiltWindow(settings, layout, DecodedPictures(pictureNames(settings, layout)))
+{
+}
+
+BuiltWindow::BuiltWindow(const WindowSettings& settings, std::span<const ControlLayout> layout,
+                         DecodedPictures&& pictures)
     : form_(std::make_unique<FormWindow>(QSize(twipsToPixels(settings.clientWidthTwips),
                                                twipsToPixels(settings.clientHeightTwips)),
-                                         embeddedPicture(settings.picture))),
+                                         pictures.take(settings.picture))),
       widgets_(controlSet().size(), nullptr)
 {
     form_->setWindowTitle(toQString(settings.caption));
@@ -164,7 +182,7 @@ BuiltWindow::BuiltWindow(const WindowSettings& settings, std::span<const Control
 
     for (const ControlLayout& row : layout) {
         const ControlRow& control = controlRow(row.control);
-        QWidget* widget = makeWidget(row, this->widget(control.container));
+        QWidget* widget = makeWidget(row, this->widget(control.container), pictures);
         widget->setGeometry(pixelRect(row.geometry));
         if (row.font) {
             widget->setFont(qtFont(*row.font));

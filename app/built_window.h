@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+class DecodedPictures;
+
 // Form1 and one widget per control, made from the window description with
 // the control set's start values, stacked and in tab order.
 class BuiltWindow {
@@ -20,6 +22,9 @@ public:
     QWidget* widget(Control control) const;
 
 private:
+    BuiltWindow(const WindowSettings& settings, std::span<const ControlLayout> layout,
+                DecodedPictures&& pictures);
+
     std::unique_ptr<FormWindow> form_;
     std::vector<QWidget*> widgets_;
 };

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+// The game exactly as it starts, reporting its first painted frame.
+#include "app/form_session.h"
+#include "app/forms_main.h"
+#include "app/miracorte_application.h"
+#include "first_paint_probe.h"
+
+int main(int /*argc*/, char* argv[])
+{
+    RunHooks hooks;
+    hooks.shown = [](FormSession& session) { FirstPaintProbe::watch(&session.form()); };
+    return formsMain(argv[0], miraCorteApplication(), hooks);
+}
