@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "app/embedded_picture.h"
+#include "tests/window/pointer.h"
+#include "tests/window/running_window.h"
+#include "ui/window_description.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using enum Control;
+
+const QColor kPanelGreen(0, 128, 0);
+
+// Enough clicks for the longest game: five throws with their scenes.
+constexpr int kMostClicks = 60;
+
+// Where the match stands when the window is grabbed.
+enum class Scene { Title, GameOpen, RockWon, ScissorsWon, PaperWon, Farewell };
+
+// What shows where a holder's picture is transparent or ends. Nothing: the
+// picture must cover the holder, since no colour on screen matches there.
+enum class Behind { Nothing, PanelGreen, Background };
+
+QString lineShown(const RunningWindow& window)
+{
+    return qobject_cast<const QLabel*>(window.widget(lblMsg))->text();
+}
+
+// Clicks the message button, or rock while the hand buttons are offered,
+// until `done` holds or the game is back at the title.
+template <typename Done>
+void playUntil(RunningWindow& window, Done done)
+{
+    for (int clicks = 0; !done() && window.isShown(Frame1) && clicks < kMostClicks; ++clicks) {
+        clickPointer(window.widget(window.widget(gu0)->isEnabled() ? gu0 : comMsg));
+    }
+}
+
+void offerHands(RunningWindow& window)
+{
+    playUntil(window, [&] { return window.widget(gu0)->isEnabled(); });
+}
+
+void winWith(RunningWindow& window, Control button)
+{
+    offerHands(window);
+    window.script().setRandom(0.0F);
+    clickPointer(window.widget(button));
+}
+
+void reach(RunningWindow& window, Scene scene)
+{
+    if (scene == Scene::Title) {
+        return;
+    }
+    window.startGame();
+    switch (scene) {
+    case Scene::RockWon: winWith(window, gu0); break;
+    case Scene::ScissorsWon: winWith(window, ty2); break;
+    case Scene::PaperWon: winWith(window, pa1); break;
+    case Scene::Farewell:
+        window.script().setRandom(0.0F);
+        playUntil(window, [&] { return lineShown(window) == QStringLiteral("また遊んでね！！"); });
+        break;
+    default: break;
+    }
+}
+
+QImage pictureOf(Control holder)
+{
+    const std::string_view name = holder == Form1 ? windowSettings().picture : controlLayout(holder).picture;
+    return QImage(embeddedPicturePath(name));
+}
+
+bool isOpaque(const QImage& picture, QPoint point)
+{
+    return picture.valid(point) && picture.pixelColor(point).alpha() == 255;
+}
+
+QRect holderRect(const RunningWindow& window, Control holder)
+{
+    QWidget* form = window.widget(Form1);
+    const QWidget* widget = window.widget(holder);
+    return {widget == form ? QPoint() : widget->mapTo(form, QPoint()), widget->size()};
+}
+
+// The window as the player sees it, read in device-independent pixels.
+class Seen {
+public:
+    explicit Seen(const RunningWindow& window) : image_(window.widget(Form1)->grab().toImage()) {}
+
+    // The device pixel in the middle of the point's square.
+    QColor at(QPoint point) const
+    {
+        const QPointF middle = (QPointF(point) + QPointF(0.5, 0.5)) * image_.devicePixelRatio();
+        return image_.pixelColor(static_cast<int>(middle.x()), static_cast<int>(middle.y()));
+    }
+
+    // A part of the window, one pixel to each device-independent pixel.
+    QImage copy(QRect rect) const
+    {
+        QImage part(rect.size(), QImage::Format_ARGB32);
+        for (int y = 0; y < rect.height(); ++y) {
+            for (int x = 0; x < rect.width(); ++x) {
+                part.setPixelColor(x, y, at(rect.topLeft() + QPoint(x, y)));
+            }
+        }
+        return part;
+    }
+
+private:
+    QImage image_;
+};
+
+// What lies behind a holder, in its own coordinates.
+QImage behindHolder(Behind behind, QRect holder)
+{
+    switch (behind) {
+    case Behind::PanelGreen: {
+        QImage green(holder.size(), QImage::Format_ARGB32);
+        green.fill(kPanelGreen);
+        return green;
+    }
+    case Behind::Background: return pictureOf(Form1).copy(holder).convertToFormat(QImage::Format_ARGB32);
+    case Behind::Nothing: break;
+    }
+    QImage nothing(holder.size(), QImage::Format_ARGB32);
+    nothing.fill(Qt::transparent);
+    return nothing;
+}
+
+// The holder as the rule draws it: the picture at its own size from the
+// top-left corner, cut off at the holder's edges, over what lies behind.
+QImage drawnByTheRule(const QImage& picture, QImage behind)
+{
+    for (int y = 0; y < behind.height(); ++y) {
+        for (int x = 0; x < behind.width(); ++x) {
+            if (isOpaque(picture, {x, y})) {
+                behind.setPixelColor(x, y, picture.pixelColor(x, y));
+            }
+        }
+    }
+    return behind;
+}
+
+struct Differences {
+    int count = 0;
+    QString first;
+};
+
+// Compares `region` of the holder at `origin` with the expected drawing.
+Differences differences(const Seen& seen, QPoint origin, const QImage& expected, QRect region)
+{
+    Differences found;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor shown = seen.at(origin + QPoint(x, y));
+            const QColor wanted = expected.pixelColor(x, y);
+            if (shown != wanted && found.count++ == 0) {
+                found.first = QStringLiteral("(%1, %2) shows %3, expected %4")
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(shown.name(QColor::HexArgb), wanted.name(QColor::HexArgb));
+            }
+        }
+    }
+    return found;
+}
+
+::testing::AssertionResult looksLike(const Seen& seen, QPoint origin, const QImage& expected, QRect region)
+{
+    const Differences found = differences(seen, origin, expected, region);
+    if (found.count == 0) {
+        return ::testing::AssertionSuccess() << "every pixel matches";
+    }
+    return ::testing::AssertionFailure() << found.count << " pixels differ; first " << found.first.toStdString();
+}
+
+// The picture's opaque pixels at `origin`, over what the screen shows there.
+Differences pictureDifferences(const Seen& seen, QPoint origin, const QImage& picture)
+{
+    const QImage shown = seen.copy(QRect(origin, picture.size()));
+    return differences(seen, origin, drawnByTheRule(picture, shown), picture.rect());
+}
+
+int opaquePixels(const QImage& picture)
+{
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            opaque += isOpaque(picture, {x, y}) ? 1 : 0;
+        }
+    }
+    return opaque;
+}
+
+// A holder grabbed in its scene.
+struct GrabbedHolder {
+    QRect rect;
+    QImage picture;
+    QImage behind;
+    Seen seen;
+};
+
+GrabbedHolder grabHolder(RunningWindow& window, Scene scene, Control holder, Behind behind)
+{
+    reach(window, scene);
+    EXPECT_TRUE(window.isShown(holder)) << controlName(holder);
+    const QRect rect = holderRect(window, holder);
+    return {rect, pictureOf(holder), behindHolder(behind, rect), Seen(window)};
+}
+
+// Each test runs the window afresh.
+template <typename Case>
+class InRunningWindow : public ::testing::TestWithParam<Case> {
+protected:
+    RunningWindow window;
+};
+
+struct DrawingCase {
+    const char* name;
+    Scene scene;
+    Control holder;
+    Behind behind;
+    // In the holder's coordinates; empty for the whole holder.
+    QRect region;
+};
+
+const std::vector<DrawingCase> kDrawings = {
+    {"BackgroundTopLeft", Scene::Title, Form1, Behind::Nothing, {0, 0, 140, 250}},
+    // Reaches the client area's last pixel, (639, 478).
+    {"BackgroundBottomRight", Scene::Title, Form1, Behind::Nothing, {410, 380, 230, 99}},
+    {"StartButton", Scene::Title, Image1, Behind::Background, {}},
+    {"ExitButton", Scene::Title, Image3, Behind::Background, {}},
+    {"FirstStagePicture", Scene::GameOpen, pic1, Behind::Nothing, {}},
+    {"LastStagePicture", Scene::Farewell, pic6, Behind::Nothing, {}},
+    {"PlayersRock", Scene::RockWon, picGu, Behind::PanelGreen, {}},
+    {"PlayersScissors", Scene::ScissorsWon, picTyo, Behind::PanelGreen, {}},
+    // The box's last row is the picture's row 107, not a row of a scaled picture.
+    {"PlayersScissorsBottomRow", Scene::ScissorsWon, picTyo, Behind::PanelGreen, {0, 107, 111, 1}},
+    {"PlayersPaper", Scene::PaperWon, picPa, Behind::PanelGreen, {}},
+    {"OpponentsScissors", Scene::RockWon, picTyoteki, Behind::PanelGreen, {}},
+    {"OpponentsPaper", Scene::ScissorsWon, picPateki, Behind::PanelGreen, {}},
+    {"OpponentsRock", Scene::PaperWon, picGuteki, Behind::PanelGreen, {}},
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DrawingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+using PictureDrawing = InRunningWindow<DrawingCase>;
+
+TEST_P(PictureDrawing, OwnSizeFromTheTopLeftCutAtTheEdges)
+{
+    const DrawingCase& drawing = GetParam();
+    const GrabbedHolder grabbed = grabHolder(window, drawing.scene, drawing.holder, drawing.behind);
+    const QSize size = grabbed.rect.size();
+    const QRect region = drawing.region.isEmpty() ? QRect(QPoint(), size) : drawing.region;
+    const QPoint origin = grabbed.rect.topLeft();
+
+    EXPECT_TRUE(looksLike(grabbed.seen, origin, drawnByTheRule(grabbed.picture, grabbed.behind), region));
+    if (grabbed.picture.size() != size) {
+        const QImage scaled = drawnByTheRule(grabbed.picture.scaled(size), grabbed.behind);
+        EXPECT_FALSE(looksLike(grabbed.seen, origin, scaled, region)) << "the picture is scaled to its holder";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHolder, PictureDrawing, ::testing::ValuesIn(kDrawings),
+                         [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
+
+struct CornerCase {
+    const char* name;
+    Scene scene;
+    Control holder;
+    Behind behind;
+};
+
+const std::vector<CornerCase> kCorners = {
+    {"PlayersScissors", Scene::ScissorsWon, picTyo, Behind::PanelGreen},
+    {"OpponentsRock", Scene::PaperWon, picGuteki, Behind::PanelGreen},
+    {"StartButton", Scene::Title, Image1, Behind::Background},
+    {"ExitButton", Scene::Title, Image3, Behind::Background},
+};
+
+void PrintTo(const CornerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The corners of the part of the picture that the holder shows.
+std::vector<QPoint> visibleCorners(QSize picture, QSize holder)
+{
+    const QSize shown = picture.boundedTo(holder);
+    return {{0, 0}, {shown.width() - 1, 0}, {0, shown.height() - 1}, {shown.width() - 1, shown.height() - 1}};
+}
+
+using TransparentCorner = InRunningWindow<CornerCase>;
+
+// Reads the transparency from the file, so that the check follows the art.
+TEST_P(TransparentCorner, ShowsWhatLiesBehindTheHolder)
+{
+    const CornerCase& corner = GetParam();
+    const GrabbedHolder grabbed = grabHolder(window, corner.scene, corner.holder, corner.behind);
+
+    int transparent = 0;
+    for (const QPoint point : visibleCorners(grabbed.picture.size(), grabbed.rect.size())) {
+        if (!isOpaque(grabbed.picture, point)) {
+            ++transparent;
+            EXPECT_EQ(grabbed.seen.at(grabbed.rect.topLeft() + point), grabbed.behind.pixelColor(point))
+                << point.x() << ", " << point.y();
+        }
+    }
+    EXPECT_GT(transparent, 0) << "the art keeps no corner of the picture clear";
+}
+
+INSTANTIATE_TEST_SUITE_P(HandsAndTitleImages, TransparentCorner, ::testing::ValuesIn(kCorners),
+                         [](const ::testing::TestParamInfo<CornerCase>& info) { return std::string(info.param.name); });
+
+// Where the picture shows unchanged on the button face, if anywhere: its
+// opaque pixels, whatever the face shows through the transparent ones.
+std::optional<QPoint> placeOnFace(const Seen& seen, QRect face, const QImage& picture)
+{
+    const QSize room = face.size() - picture.size();
+    for (int dy = 0; dy <= room.height(); ++dy) {
+        for (int dx = 0; dx <= room.width(); ++dx) {
+            const QPoint place(dx, dy);
+            if (pictureDifferences(seen, face.topLeft() + place, picture).count == 0) {
+                return place;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+struct ButtonCase {
+    const char* name;
+    Control button;
+};
+
+const std::vector<ButtonCase> kButtons = {{"Rock", gu0}, {"Scissors", ty2}, {"Paper", pa1}};
+
+void PrintTo(const ButtonCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+using HandButton = InRunningWindow<ButtonCase>;
+
+// Offers the hands and finds where the button's picture shows on its face.
+std::optional<QPoint> placeWhenOffered(RunningWindow& window, Control button)
+{
+    offerHands(window);
+    EXPECT_TRUE(window.widget(button)->isEnabled()) << controlName(button);
+    return placeOnFace(Seen(window), holderRect(window, button), pictureOf(button));
+}
+
+TEST_P(HandButton, PictureCentredOnTheFace)
+{
+    const Control button = GetParam().button;
+    window.startGame();
+
+    const std::optional<QPoint> place = placeWhenOffered(window, button);
+
+    ASSERT_TRUE(place.has_value()) << "the picture shows nowhere on the face unchanged";
+    // An odd margin cannot split evenly; half a pixel either way is centred.
+    const QSize margins = holderRect(window, button).size() - pictureOf(button).size();
+    EXPECT_LE(std::abs(2 * place->x() - margins.width()), 1) << place->x();
+    EXPECT_LE(std::abs(2 * place->y() - margins.height()), 1) << place->y();
+}
+
+// The same picture in the platform's disabled look: most of its pixels change.
+TEST_P(HandButton, DisabledRenderingChangesThePicture)
+{
+    const Control button = GetParam().button;
+    window.startGame();
+    ASSERT_FALSE(window.widget(button)->isEnabled());
+    const Seen disabled(window);
+
+    const std::optional<QPoint> place = placeWhenOffered(window, button);
+
+    ASSERT_TRUE(place.has_value());
+    const QImage picture = pictureOf(button);
+    const Differences changed = pictureDifferences(disabled, holderRect(window, button).topLeft() + *place, picture);
+    EXPECT_GT(changed.count, opaquePixels(picture) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHand, HandButton, ::testing::ValuesIn(kButtons),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+
+} // namespace
