@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev
   qt6-base-dev libgl-dev
   fonts-ipafont-gothic
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils openbox imagemagick
   desktop-file-utils
 )
 
