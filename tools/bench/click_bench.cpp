@@ -17,10 +17,20 @@
 
 namespace {
 
-constexpr int kClicksPerKind = 5000;
+constexpr std::size_t kClicksPerKind = 5000;
 
 struct Figures {
     std::vector<double> microseconds;
+
+    bool full() const { return microseconds.size() >= kClicksPerKind; }
+
+    // Clicks past the sample size still move the game on, unrecorded.
+    void record(double sample)
+    {
+        if (!full()) {
+            microseconds.push_back(sample);
+        }
+    }
 
     void print(const char* what)
     {
@@ -57,19 +67,22 @@ int main(int argc, char* argv[])
     FormSession session(miraCorteApplication());
     session.load();
     session.show();
-    QTest::qWaitForWindowExposed(&session.form());
+    if (!QTest::qWaitForWindowExposed(&session.form())) {
+        std::fprintf(stderr, "click_bench: the window never showed\n");
+        return 1;
+    }
 
     constexpr std::array kHands = {Control::gu0, Control::ty2, Control::pa1};
     Figures message;
     Figures hand;
     std::size_t throws = 0;
-    while (message.microseconds.size() < kClicksPerKind || hand.microseconds.size() < kClicksPerKind) {
+    while (!message.full() || !hand.full()) {
         if (!session.widget(Control::comMsg)->isVisible()) {
             startGame(session);
         } else if (session.widget(Control::comMsg)->isEnabled()) {
-            message.microseconds.push_back(timedClick(session, Control::comMsg));
+            message.record(timedClick(session, Control::comMsg));
         } else {
-            hand.microseconds.push_back(timedClick(session, kHands.at(throws++ % kHands.size())));
+            hand.record(timedClick(session, kHands.at(throws++ % kHands.size())));
         }
     }
     std::printf("click cost, handler and repaint of the window, platform %s\n",
