@@ -3,6 +3,7 @@
 #include "tests/support/memory_runtime.h"
 
 #include <cstddef>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -117,6 +118,19 @@ Status MemoryRuntime::recordCall(std::string text)
     return 0;
 }
 
+Status MemoryRuntime::logged(std::string call, bool offered, const std::function<void()>& apply)
+{
+    const Status status = recordCall(std::move(call));
+    if (status < 0) {
+        return status;
+    }
+    if (!offered) {
+        return kNotSupported;
+    }
+    apply();
+    return status;
+}
+
 MemoryRuntime::ControlState& MemoryRuntime::mutableState(Control control)
 {
     return controls_.at(static_cast<std::size_t>(control));
@@ -148,67 +162,35 @@ Status MemoryRuntime::item(ControlHandle array, std::int16_t index, ControlHandl
 
 Status MemoryRuntime::writeCaption(ControlHandle label, std::u16string_view text)
 {
-    const Status status = recordCall(entry(label.control, "Caption", toUtf8(text)));
-    if (status < 0) {
-        return status;
-    }
-    if (!kindIn(label.control, {ControlKind::Label})) {
-        return kNotSupported;
-    }
-    mutableState(label.control).caption = text;
-    return status;
+    return logged(entry(label.control, "Caption", toUtf8(text)), kindIn(label.control, {ControlKind::Label}),
+                  [&] { mutableState(label.control).caption = text; });
 }
 
 Status MemoryRuntime::writeVisible(ControlHandle control, bool visible)
 {
-    const Status status = recordCall(entry(control.control, "Visible", boolText(visible)));
-    if (status < 0) {
-        return status;
-    }
-    if (kindIn(control.control, {ControlKind::Form, ControlKind::Shape, ControlKind::ControlArray})) {
-        return kNotSupported;
-    }
-    mutableState(control.control).visible = visible;
-    return status;
+    const bool offered =
+        !kindIn(control.control, {ControlKind::Form, ControlKind::Shape, ControlKind::ControlArray});
+    return logged(entry(control.control, "Visible", boolText(visible)), offered,
+                  [&] { mutableState(control.control).visible = visible; });
 }
 
 Status MemoryRuntime::writeEnabled(ControlHandle button, bool enabled)
 {
-    const Status status = recordCall(entry(button.control, "Enabled", boolText(enabled)));
-    if (status < 0) {
-        return status;
-    }
-    if (!kindIn(button.control, {ControlKind::CommandButton})) {
-        return kNotSupported;
-    }
-    mutableState(button.control).enabled = enabled;
-    return status;
+    return logged(entry(button.control, "Enabled", boolText(enabled)),
+                  kindIn(button.control, {ControlKind::CommandButton}),
+                  [&] { mutableState(button.control).enabled = enabled; });
 }
 
 Status MemoryRuntime::readWidth(ControlHandle shape, float& twips)
 {
-    const Status status = recordCall(entry(shape.control, "Width", ""));
-    if (status < 0) {
-        return status;
-    }
-    if (!kindIn(shape.control, {ControlKind::Shape})) {
-        return kNotSupported;
-    }
-    twips = widthReadOverride_.value_or(state(shape.control).widthTwips);
-    return status;
+    return logged(entry(shape.control, "Width", ""), kindIn(shape.control, {ControlKind::Shape}),
+                  [&] { twips = widthReadOverride_.value_or(state(shape.control).widthTwips); });
 }
 
 Status MemoryRuntime::writeWidth(ControlHandle shape, float twips)
 {
-    const Status status = recordCall(entry(shape.control, "Width", numberText(twips)));
-    if (status < 0) {
-        return status;
-    }
-    if (!kindIn(shape.control, {ControlKind::Shape})) {
-        return kNotSupported;
-    }
-    mutableState(shape.control).widthTwips = twips;
-    return status;
+    return logged(entry(shape.control, "Width", numberText(twips)), kindIn(shape.control, {ControlKind::Shape}),
+                  [&] { mutableState(shape.control).widthTwips = twips; });
 }
 
 void MemoryRuntime::reseedFromClock()

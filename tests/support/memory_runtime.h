@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ public:
 
 private:
     Status recordCall(std::string entry);
+    // Logs the call, then applies it when it neither failed nor is one the
+    // control's kind does not offer.
+    Status logged(std::string call, bool offered, const std::function<void()>& apply);
     ControlState& mutableState(Control control);
 
     std::vector<ControlState> controls_;
