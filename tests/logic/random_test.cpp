@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -53,7 +54,9 @@ TEST(ClockSeededRandom, RollsFromConsecutiveClockReadingsAreEvenlySpread)
         ASSERT_LE(roll, 100);
         counts.at(static_cast<std::size_t>(roll - 1)) += 1.0;
     }
-    EXPECT_LT(chiSquare(counts, kRolls / 100.0), kChiSquare99Limit);
+    const double spread = chiSquare(counts, kRolls / 100.0);
+    std::cout << "chi-square of " << kRolls << " rolls over 1..100: " << spread << '\n';
+    EXPECT_LT(spread, kChiSquare99Limit);
 }
 
 TEST(ClockSeededRandom, NeighbouringReadingsGiveUnrelatedRolls)
@@ -76,7 +79,10 @@ TEST(ClockSeededRandom, NeighbouringReadingsGiveUnrelatedRolls)
     const double n = static_cast<double>(rolls.size() - 1);
     const double mean = sumX / n;
     const double correlation = (sumXY / n - mean * mean) / (sumXX / n - mean * mean);
-    EXPECT_LT(chiSquare(pairs, n / 100.0), kChiSquare99Limit);
+    const double pairSpread = chiSquare(pairs, n / 100.0);
+    std::cout << "neighbouring rolls: chi-square of decile pairs " << pairSpread << ", correlation " << correlation
+              << ", repeats " << repeats / n << '\n';
+    EXPECT_LT(pairSpread, kChiSquare99Limit);
     EXPECT_LT(std::abs(correlation), 0.015);
     EXPECT_NEAR(repeats / n, 0.01, 0.002) << "as often as chance, not every time";
 }
