@@ -90,7 +90,7 @@ void FormSession::dispatch(Control control, Event event, const EventArgs& args) 
         row->handler(handlersRuntime_, state_, args);
     } catch (const RuntimeError& error) {
         report(errorReport(error));
-    } catch (const std::exception&) {
+    } catch (...) {
         report(internalErrorReport());
     }
 }
