@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 #include "app/runtime_error.h"
+#include "tests/support/control_groups.h"
 #include "tests/support/game_fixture.h"
 
 #include <array>
@@ -31,31 +32,17 @@ constexpr std::array kBoundaries = {
     BoundaryCase{Hand::Pa, 60, Outcome::Draw, picPateki},   BoundaryCase{Hand::Pa, 61, Outcome::Loss, picTyoteki},
 };
 
-constexpr std::array kPlayerPictures = {picGu, picTyo, picPa};
-constexpr std::array kOpponentPictures = {picGuteki, picTyoteki, picPateki};
 
 class HandRound : public GameFixture {
 protected:
-    // A throw as a call step leaves it: hand buttons on, comMsg off.
+    // A throw in a game on screen, as a call step leaves it.
     void prepareThrow(std::int16_t tLifeCount = kFullLives, std::int16_t pLifeCount = kFullLives)
     {
+        runtime.writeVisible({Frame1}, true);
         state.msgNo = 103;
         state.tLifeCount = tLifeCount;
         state.pLifeCount = pLifeCount;
         runtime.clearCallLog();
-    }
-
-    std::vector<Control> shownPictures() const
-    {
-        std::vector<Control> shown;
-        for (auto group : {kPlayerPictures, kOpponentPictures}) {
-            for (Control picture : group) {
-                if (runtime.state(picture).visible) {
-                    shown.push_back(picture);
-                }
-            }
-        }
-        return shown;
     }
 };
 
@@ -67,7 +54,7 @@ TEST_F(HandRound, BoundaryRollsDecideTheOutcomeAndTheOpponentsPicture)
         throwHand(c.hand, c.roll);
         EXPECT_EQ(state.handRoll, c.roll);
         EXPECT_EQ(outcomeOfRoll(c.hand, state.handRoll), c.outcome);
-        EXPECT_EQ(shownPictures(), (std::vector<Control>{handRow(c.hand).playerPicture, c.opponentPicture}));
+        EXPECT_EQ(runtime.shownAmong(kHandPictures), (std::vector<Control>{handRow(c.hand).playerPicture, c.opponentPicture}));
     }
 }
 

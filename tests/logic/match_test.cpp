@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 #include "logic/dialogue_steps.h"
+#include "tests/support/control_groups.h"
 #include "tests/support/game_fixture.h"
 #include "ui/title_screen.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 using enum Control;
 
-constexpr std::array kStagePictures = {pic1, pic2, pic3, pic4, pic5, pic6};
-constexpr std::array kHandPictures = {picGu, picTyo, picPa, picGuteki, picTyoteki, picPateki};
 
 std::string lineOf(std::int16_t step)
 {
@@ -62,17 +61,6 @@ protected:
         Image2_Click(runtime);
     }
 
-    std::vector<Control> shown(std::span<const Control> controls) const
-    {
-        std::vector<Control> result;
-        for (Control control : controls) {
-            if (runtime.isShown(control)) {
-                result.push_back(control);
-            }
-        }
-        return result;
-    }
-
     void play(const std::vector<Beat>& beats)
     {
         for (std::size_t i = 0; i < beats.size(); ++i) {
@@ -84,10 +72,10 @@ protected:
             } else {
                 ASSERT_TRUE(runtime.isShown(gu0) && handButtonsEnabled());
                 GameFixture::throwHand(beat.hand, beat.roll);
-                EXPECT_EQ(shown(kHandPictures).size(), 2U);
+                EXPECT_EQ(runtime.shownAmong(kHandPictures).size(), 2U);
             }
             EXPECT_EQ(runtime.caption(lblMsg), beat.line);
-            EXPECT_EQ(shown(kStagePictures),
+            EXPECT_EQ(runtime.shownAmong(kStagePictures),
                       beat.stage ? std::vector<Control>{*beat.stage} : std::vector<Control>{});
             EXPECT_EQ(runtime.state(tLife1).widthTwips, beat.opponentBar);
             EXPECT_EQ(runtime.state(pLife0).widthTwips, beat.playerBar);
@@ -95,7 +83,7 @@ protected:
             EXPECT_EQ(handButtonsEnabled(), waiting && runtime.isShown(Frame1));
             EXPECT_EQ(runtime.state(comMsg).enabled, !waiting);
             if (waiting) {
-                EXPECT_TRUE(shown(kHandPictures).empty());
+                EXPECT_TRUE(runtime.shownAmong(kHandPictures).empty());
             }
             EXPECT_EQ(runtime.liveReferences(), 0);
         }
@@ -154,7 +142,7 @@ TEST_F(Match, FiveWinsTellEveryStageAndReturnToTheTitle)
     // The next game opens with the second line and keeps the last throw's hands until the call.
     startGame();
     EXPECT_EQ(runtime.caption(lblMsg), "また遊んでね！！");
-    EXPECT_EQ(shown(kHandPictures), (std::vector<Control>{picGu, picTyoteki}));
+    EXPECT_EQ(runtime.shownAmong(kHandPictures), (std::vector<Control>{picGu, picTyoteki}));
     play({say("それじゃ始めましょうか...▼", pic1, 2535, 2535), say(kCall, pic1, 2535, 2535)});
 }
 

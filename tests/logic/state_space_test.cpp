@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/control_groups.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/state_space.h"
 
@@ -17,16 +18,6 @@ const std::set<int> kHeldSteps = {100, 101, 102, 103, 40, 41, 42, 43, 44, 45, 46
                                   20,  21,  22,  23,  24, 25, 10, 11, 12, 13, 14, 15, 0,  1,  2,  3,  4,
                                   70,  80,  1001};
 
-constexpr std::array kStagePictures = {pic1, pic2, pic3, pic4, pic5, pic6};
-constexpr std::array kHandPictures = {picGu, picTyo, picPa, picGuteki, picTyoteki, picPateki};
-constexpr std::array kHandButtons = {gu0, ty2, pa1};
-
-int countShown(const MemoryRuntime& runtime, std::span<const Control> controls)
-{
-    return static_cast<int>(
-        std::count_if(controls.begin(), controls.end(), [&](Control c) { return runtime.isShown(c); }));
-}
-
 void expectLivesAndSteps(const GameState& s)
 {
     EXPECT_TRUE(kHeldSteps.contains(s.msgNo)) << "msgNo " << s.msgNo;
@@ -43,14 +34,14 @@ void expectLivesAndSteps(const GameState& s)
 void expectWindow(const MemoryRuntime& r, bool afterThrow)
 {
     if (gameOnScreen(r)) {
-        EXPECT_EQ(countShown(r, kStagePictures), 1);
+        EXPECT_EQ(r.shownAmong(kStagePictures).size(), 1U);
         EXPECT_TRUE(r.isShown(Frame1) && r.isShown(lblMsg) && r.isShown(comMsg));
     }
-    const bool handsOpen = std::any_of(kHandButtons.begin(), kHandButtons.end(),
+    const bool handsOpen = std::any_of(kHandButtonControls.begin(), kHandButtonControls.end(),
                                        [&](Control b) { return r.isShown(b) && r.state(b).enabled; });
     EXPECT_FALSE(handsOpen && r.state(comMsg).enabled);
-    const int handPictures = countShown(r, kHandPictures);
-    EXPECT_EQ(handPictures, afterThrow ? 2 : handPictures);
+    const std::size_t handPictures = r.shownAmong(kHandPictures).size();
+    EXPECT_EQ(handPictures, afterThrow ? 2U : handPictures);
     EXPECT_TRUE(handPictures == 0 || handPictures == 2) << handPictures;
     EXPECT_FALSE(r.state(Image2).visible && r.state(Image4).visible) << "at most one title button lit";
 }

@@ -228,6 +228,17 @@ bool MemoryRuntime::isShown(Control control) const
     return row.container == control || isShown(row.container);
 }
 
+std::vector<Control> MemoryRuntime::shownAmong(std::span<const Control> controls) const
+{
+    std::vector<Control> shown;
+    for (Control control : controls) {
+        if (isShown(control)) {
+            shown.push_back(control);
+        }
+    }
+    return shown;
+}
+
 void MemoryRuntime::injectStatus(std::size_t nthCall, Status status)
 {
     injected_ = std::make_pair(callsMade_ + nthCall, status);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
 
     // What the player would see of it: its own Visible and its container's.
     bool isShown(Control control) const;
+    // Those of `controls` that are shown, in their order.
+    std::vector<Control> shownAmong(std::span<const Control> controls) const;
     const ControlState& state(Control control) const;
     std::string caption(Control control) const;
 

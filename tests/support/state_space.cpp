@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/state_space.h"
 
+#include "tests/support/control_groups.h"
+
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -13,11 +15,8 @@ namespace {
 
 using enum Control;
 
-constexpr std::array kStagePictures = {pic1, pic2, pic3, pic4, pic5, pic6};
-constexpr std::array kHandButtons = {gu0, ty2, pa1};
-
 // A roll from the middle of each outcome's range (win, draw, loss), per hand
-// in the order of kHandButtons: gu, choki, pa.
+// in the order of kHandButtonControls: gu, choki, pa.
 constexpr std::array<std::array<int, 3>, 3> kRollPerOutcome = {{{15, 50, 80}, {10, 50, 90}, {20, 50, 80}}};
 
 bool endsTheProgram(const GameNode& node)
@@ -42,8 +41,7 @@ std::string keyOf(const GameNode& node)
 
 bool gameOnScreen(const MemoryRuntime& runtime)
 {
-    return runtime.isShown(Frame1) || runtime.isShown(lblMsg) ||
-           std::any_of(kStagePictures.begin(), kStagePictures.end(), [&](Control c) { return runtime.isShown(c); });
+    return runtime.isShown(Frame1) || runtime.isShown(lblMsg) || !runtime.shownAmong(kStagePictures).empty();
 }
 
 std::vector<Delivery> deliverable(const MemoryRuntime& runtime)
@@ -60,8 +58,8 @@ std::vector<Delivery> deliverable(const MemoryRuntime& runtime)
     if (runtime.isShown(comMsg) && runtime.state(comMsg).enabled) {
         events.push_back({comMsg, Event::Click, 0});
     }
-    for (std::size_t hand = 0; hand < kHandButtons.size(); ++hand) {
-        const Control button = kHandButtons.at(hand);
+    for (std::size_t hand = 0; hand < kHandButtonControls.size(); ++hand) {
+        const Control button = kHandButtonControls.at(hand);
         if (runtime.isShown(button) && runtime.state(button).enabled) {
             for (int roll : kRollPerOutcome.at(hand)) {
                 events.push_back({button, Event::Click, roll});
