@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/event_wiring.h"
 
-#include "logic/dialogue_script.h"
 #include "logic/hand_round.h"
-#include "ui/title_screen.h"
+#include "logic/message_button.h"
+#include "logic/title_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -19,18 +19,18 @@ using A = EventArgs;
 
 // clang-format off
 constexpr std::array kWiring = {
-//  control        event      handler                                                                  name
-    WiringRow{Form1,  Load,      [](R&, S& s, const A&) { Form_Load(s); },                            "Form_Load"},
-    WiringRow{Form1,  Unload,    [](R& r, S&, const A&) { Form_Unload(r); },                          "Form_Unload"},
-    WiringRow{Form1,  MouseMove, [](R& r, S&, const A&) { Form_MouseMove(r); },                       "Form_MouseMove"},
-    WiringRow{Image1, MouseMove, [](R& r, S&, const A&) { Image1_MouseMove(r); },                     "Image1_MouseMove"},
-    WiringRow{Image2, Click,     [](R& r, S&, const A&) { Image2_Click(r); },                         "Image2_Click"},
-    WiringRow{Image3, MouseMove, [](R& r, S&, const A&) { Image3_MouseMove(r); },                     "Image3_MouseMove"},
-    WiringRow{Image4, Click,     [](R& r, S&, const A&) { Image4_Click(r); },                         "Image4_Click"},
-    WiringRow{comMsg, Click,     [](R& r, S& s, const A&) { comMsg_Click(r, s); },                    "comMsg_Click"},
-    WiringRow{gu0,    Click,     [](R& r, S& s, const A& a) { gu_Click(r, s, a.index); },             "gu_Click"},
-    WiringRow{pa1,    Click,     [](R& r, S& s, const A& a) { pa_Click(r, s, a.index); },             "pa_Click"},
-    WiringRow{ty2,    Click,     [](R& r, S& s, const A& a) { ty_Click(r, s, a.index); },             "ty_Click"},
+//  control        event      handler
+    WiringRow{Form1,  Load,      [](R&, S& s, const A&) { Form_Load(s); }},
+    WiringRow{Form1,  Unload,    [](R& r, S&, const A&) { Form_Unload(r); }},
+    WiringRow{Form1,  MouseMove, [](R& r, S&, const A&) { Form_MouseMove(r); }},
+    WiringRow{Image1, MouseMove, [](R& r, S&, const A&) { Image1_MouseMove(r); }},
+    WiringRow{Image2, Click,     [](R& r, S&, const A&) { Image2_Click(r); }},
+    WiringRow{Image3, MouseMove, [](R& r, S&, const A&) { Image3_MouseMove(r); }},
+    WiringRow{Image4, Click,     [](R& r, S&, const A&) { Image4_Click(r); }},
+    WiringRow{comMsg, Click,     [](R& r, S& s, const A&) { comMsg_Click(r, s); }},
+    WiringRow{gu0,    Click,     [](R& r, S& s, const A& a) { gu_Click(r, s, a.index); }},
+    WiringRow{pa1,    Click,     [](R& r, S& s, const A& a) { pa_Click(r, s, a.index); }},
+    WiringRow{ty2,    Click,     [](R& r, S& s, const A& a) { ty_Click(r, s, a.index); }},
 };
 // clang-format on
 

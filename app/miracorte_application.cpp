@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/miracorte_application.h"
 
+#include "app/wired_game.h"
+
 ApplicationDescription miraCorteApplication()
 {
     return {
         .startupWindow = Control::Form1,
-        .title = windowSettings().caption,
         .locale = "ja-JP",
-        .threading = Threading::SingleThreaded,
         .window = windowSettings(),
         .layout = windowLayout(),
-        .wiring = eventWiring(),
+        .makeHandlers = []() -> std::unique_ptr<EventHandlers> { return std::make_unique<WiredGame>(); },
     };
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/application_description.h"
+#include "runtime/application_description.h"
 
 // The game as the forms runtime starts it.
 ApplicationDescription miraCorteApplication();

@@ -2,117 +2,109 @@
 // SPDX-License-Identifier: MIT
 #include "logic/dialogue_script.h"
 
-#include "app/checked_arithmetic.h"
-#include "app/control_ref.h"
-#include "logic/dialogue_steps.h"
-#include "logic/hand_round.h"
-
 #include <array>
 
 namespace {
 
 using enum Control;
 
-constexpr std::int16_t kGameOverStep = 1000;
+constexpr Action line(std::u16string_view text)
+{
+    return Line{text};
+}
 
-// The call hides the hand pictures of the last throw in this order.
-constexpr std::array kHandPictureHideOrder = {picGuteki, picPateki, picTyoteki, picGu, picTyo, picPa};
+constexpr Action show(Control control)
+{
+    return SetVisible{control, true};
+}
 
-// A life bar is this many fifths of the gauge.
-constexpr float kLivesPerGauge = 5.0F;
+constexpr Action hide(Control control)
+{
+    return SetVisible{control, false};
+}
 
-struct LifeBar {
-    Control array;
-    std::int16_t index;
-    std::int16_t GameState::*lives;
+constexpr Action roundCall()
+{
+    return RoundCall{};
+}
+
+constexpr Action setMsgNo(std::int16_t value)
+{
+    return SetVariable{&GameState::msgNo, value};
+}
+
+constexpr Action setPLifeCount(std::int16_t value)
+{
+    return SetVariable{&GameState::pLifeCount, value};
+}
+
+constexpr Action setTLifeCount(std::int16_t value)
+{
+    return SetVariable{&GameState::tLifeCount, value};
+}
+
+constexpr std::int16_t kAfterRetry = 101;
+
+// The step after the one stored here is played next: draws and losses go on
+// to the call 102, the ends of a game to the opening line 101.
+// clang-format off
+constexpr std::array kScript = {
+    // opening
+    ScriptRow{100, line(u"ルールは知ってますよね？▼")},
+    ScriptRow{101, line(u"それじゃ始めましょうか...▼")},
+    ScriptRow{102, roundCall()},
+    // draw and lost throw
+    ScriptRow{70, line(u"あいこです。もう一回!!▼")}, ScriptRow{70, setMsgNo(kAfterRetry)},
+    ScriptRow{80, line(u"あなたの負け。次っ!▼")},    ScriptRow{80, setMsgNo(kAfterRetry)},
+    // stage 1: she laughs it off
+    ScriptRow{40, line(u"あなたの勝ち。▼")},
+    ScriptRow{41, line(u"あはっ、負けちゃった！あなた強いのね！▼")},
+    ScriptRow{42, line(u"・・・▼")},
+    ScriptRow{43, hide(pic1)}, ScriptRow{43, show(pic2)}, ScriptRow{43, line(u"さ、次いきましょ！。▼")},
+    ScriptRow{44, line(u"次は負けないんだから。▼")},
+    ScriptRow{45, roundCall()},
+    // stage 2: surprised, then pouting
+    ScriptRow{30, line(u"またあなたの勝ちよ！▼")},
+    ScriptRow{31, line(u"う～ん、ちょっと油断したわ。▼")},
+    ScriptRow{32, hide(pic2)}, ScriptRow{32, show(pic3)},
+    ScriptRow{32, line(u"もう、なんで勝てないのよ～。次こそ本気を出すんだから！▼")},
+    ScriptRow{33, line(u"次はグーを出そうかな～？それともパーかしらね？▼")},
+    ScriptRow{34, roundCall()},
+    // stage 3: flustered
+    ScriptRow{20, line(u"うわ～、またあなたの勝ちよ！▼")},
+    ScriptRow{21, line(u"ど、どうして？私のほうが強いのに！▼")},
+    ScriptRow{22, hide(pic3)}, ScriptRow{22, show(pic4)}, ScriptRow{22, line(u"あれれ、あれれ～？▼")},
+    ScriptRow{23, line(u"こ、こうなったら奥の手よ！ぜったいに、ぜったいに負けないんだからね！▼")},
+    ScriptRow{24, roundCall()},
+    // stage 4: close to tears
+    ScriptRow{10, line(u"えぇっ、また私の負け？・・・▼")},
+    ScriptRow{11, line(u"もう後がないわ・・・お願いっ！▼")},
+    ScriptRow{12, hide(pic4)}, ScriptRow{12, show(pic5)}, ScriptRow{12, line(u"ぐすっ、ひどいよ")},
+    ScriptRow{13, line(u"泣いてないもん！最後の勝負よっ！▼")},
+    ScriptRow{14, roundCall()},
+    // stage 5: a cheerful defeat and a prize
+    ScriptRow{0, line(u"あわわ・・・私、負けちゃった。▼")},
+    ScriptRow{1, line(u"ふふ、参りました▼")},
+    ScriptRow{2, line(u"はい、これ。ごほうびよっ！▼")}, ScriptRow{2, hide(pic5)}, ScriptRow{2, show(pic6)},
+    // end of the match, back to the title
+    ScriptRow{3, line(u"また遊んでね！！")},
+    ScriptRow{4, setMsgNo(kFirstStep)}, ScriptRow{4, setPLifeCount(kFullLives)}, ScriptRow{4, setTLifeCount(kFullLives)},
+    ScriptRow{4, hide(pic1)}, ScriptRow{4, hide(pic2)}, ScriptRow{4, hide(pic3)},
+    ScriptRow{4, hide(pic4)}, ScriptRow{4, hide(pic5)}, ScriptRow{4, hide(pic6)},
+    ScriptRow{4, hide(Frame1)}, ScriptRow{4, hide(lblMsg)}, ScriptRow{4, hide(comMsg)},
+    // game over, back to the title
+    ScriptRow{1000, line(u"残念、ゲームオーバーです")},
+    ScriptRow{1001, hide(pic1)}, ScriptRow{1001, hide(pic2)}, ScriptRow{1001, hide(pic3)},
+    ScriptRow{1001, hide(pic4)}, ScriptRow{1001, hide(pic5)}, ScriptRow{1001, hide(pic6)},
+    ScriptRow{1001, setPLifeCount(kFullLives)}, ScriptRow{1001, setTLifeCount(kFullLives)},
+    ScriptRow{1001, setMsgNo(kFirstStep)},
+    ScriptRow{1001, hide(Frame1)}, ScriptRow{1001, hide(lblMsg)}, ScriptRow{1001, hide(comMsg)},
 };
-
-// Sized in this order at the end of every click: the opponent's, the player's.
-constexpr std::array<LifeBar, 2> kLifeBars = {{
-    {tLifeArray, 1, &GameState::tLifeCount},
-    {pLifeArray, 0, &GameState::pLifeCount},
-}};
-
-void gameOverCheck(GameState& state)
-{
-    if (state.pLifeCount == 0) {
-        state.msgNo = kGameOverStep;
-        state.pLifeCount = kFullLives;
-        state.tLifeCount = kFullLives;
-    }
-}
-
-void playRoundCall(const Window& window)
-{
-    window.control(lblMsg).setCaption(kCallLine);
-    for (Control picture : kHandPictureHideOrder) {
-        window.control(picture).setVisible(false);
-    }
-    window.control(comMsg).setEnabled(false);
-    for (const HandButton& button : kHandButtons) {
-        window.control(button.array).item(button.index).setEnabled(true);
-    }
-}
-
-void apply(const Window& window, GameState& state, const Action& action)
-{
-    switch (action.kind) {
-    case ActionKind::Line:
-        window.control(action.control).setCaption(action.text);
-        break;
-    case ActionKind::Show:
-        window.control(action.control).setVisible(true);
-        break;
-    case ActionKind::Hide:
-        window.control(action.control).setVisible(false);
-        break;
-    case ActionKind::RoundCall:
-        playRoundCall(window);
-        break;
-    case ActionKind::SetMsgNo:
-        state.msgNo = action.value;
-        break;
-    case ActionKind::SetPLifeCount:
-        state.pLifeCount = action.value;
-        break;
-    case ActionKind::SetTLifeCount:
-        state.tLifeCount = action.value;
-        break;
-    }
-}
-
-void playStep(const Window& window, GameState& state, std::int16_t step)
-{
-    for (const ScriptRow& row : dialogueScript()) {
-        if (row.step == step) {
-            apply(window, state, row.action);
-        }
-    }
-}
-
-float fifthsOfGauge(float gaugeWidth, std::int16_t lives)
-{
-    // Kept in memory so the flag test cannot be scheduled before the arithmetic.
-    const volatile float width = gaugeWidth / kLivesPerGauge * static_cast<float>(lives);
-    checkFloatingPointFlags();
-    return width;
-}
-
-void sizeLifeBars(const Window& window, const GameState& state)
-{
-    for (const LifeBar& bar : kLifeBars) {
-        window.control(bar.array).item(bar.index).setWidth(
-            fifthsOfGauge(window.control(Shape1).width(), state.*bar.lives));
-    }
-}
+// clang-format on
 
 } // namespace
 
-void comMsg_Click(FormsRuntime& runtime, GameState& state)
+std::span<const ScriptRow> dialogueScript()
 {
-    const Window window(runtime);
-    gameOverCheck(state);
-    playStep(window, state, state.msgNo);
-    state.msgNo = checkedAdd(state.msgNo, 1);
-    sizeLifeBars(window, state);
+    return kScript;
 }

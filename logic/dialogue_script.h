@@ -2,16 +2,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/forms_runtime.h"
 #include "logic/game_state.h"
+#include "ui/control_set.h"
 
-// Click handler of the message button: plays one dialogue step.
-//
-// The script and the throw hand control to each other: a call step
-// (102, 45, 34, 24, 14) shows "じゃんけん....▼", disables comMsg and enables
-// the hand buttons; the throw disables them, enables comMsg and stores the
-// step that follows its outcome (handClick); the next clicks here play
-// that scene up to the next call. Each click runs, in order: the game-over
-// check, the step that msgNo names (nothing when it names none), then the
-// closing actions: msgNo + 1 and both life bars sized to the lives.
-void comMsg_Click(FormsRuntime& runtime, GameState& state);
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+
+// The effects a dialogue step is made of.
+struct Line {  // lblMsg's Caption
+    std::u16string_view text;
+};
+struct SetVisible {
+    Control control;
+    bool visible;
+};
+struct RoundCall {};  // the call before a throw
+struct SetVariable {
+    std::int16_t GameState::*variable;
+    std::int16_t value;
+};
+using Action = std::variant<Line, SetVisible, RoundCall, SetVariable>;
+
+// One effect of one step; the rows of a step run in table order.
+struct ScriptRow {
+    std::int16_t step;
+    Action action;
+};
+
+std::span<const ScriptRow> dialogueScript();
+
+inline constexpr std::u16string_view kCallLine = u"じゃんけん....▼";

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "logic/hand_round.h"
 
-#include "app/checked_arithmetic.h"
-#include "app/control_ref.h"
+#include "runtime/checked_arithmetic.h"
+#include "runtime/control_ref.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -45,38 +45,34 @@ const OutcomeRange& rangeOfRoll(const HandRow& row, std::int16_t roll)
 
 std::int16_t rollFrom(float r)
 {
-    clearFloatingPointFlags();
-    // Kept in memory so the flag test cannot be scheduled before the arithmetic.
-    const volatile double scaled =
-        static_cast<double>(r) * static_cast<double>(kRollScale) + static_cast<double>(kRollBase);
-    checkFloatingPointFlags();
-    return floorToInt16(scaled);
+    return floorToInt16(checkedFloatingPoint(
+        [r] { return static_cast<double>(r) * static_cast<double>(kRollScale) + static_cast<double>(kRollBase); }));
 }
 
-void showPlayersHand(const Window& window, const HandRow& row)
+void showPlayersHand(const FormRef& form, const HandRow& row)
 {
-    for (Control picture : row.otherPlayerPictures) {
-        window.control(picture).setVisible(false);
+    for (Control picture : row.playersOtherHands) {
+        form.control(picture).setVisible(false);
     }
-    window.control(row.playerPicture).setVisible(true);
+    form.control(row.playerPicture).setVisible(true);
 }
 
-void showOpponentsHand(const Window& window, Control shown)
+void showOpponentsHand(const FormRef& form, Control shown)
 {
     for (Control picture : kOpponentHideOrder) {
         if (picture != shown) {
-            window.control(picture).setVisible(false);
+            form.control(picture).setVisible(false);
         }
     }
-    window.control(shown).setVisible(true);
+    form.control(shown).setVisible(true);
 }
 
-void lockTheThrow(const Window& window)
+void lockTheThrow(const FormRef& form)
 {
     for (const HandButton& button : kHandButtons) {
-        window.control(button.array).item(button.index).setEnabled(false);
+        form.control(button.array).item(button.index).setEnabled(false);
     }
-    window.control(comMsg).setEnabled(true);
+    form.control(comMsg).setEnabled(true);
 }
 
 void recordWin(GameState& state)
@@ -113,15 +109,15 @@ Outcome outcomeOfRoll(Hand hand, std::int16_t roll)
 
 void handClick(FormsRuntime& runtime, GameState& state, Hand hand)
 {
-    const Window window(runtime);
+    const FormRef form(runtime);
     const HandRow& row = handRow(hand);
-    window.control(lblMsg).setCaption(kShout);
+    form.control(lblMsg).setCaption(kShout);
     runtime.reseedFromClock();
     state.handRoll = rollFrom(runtime.nextRandom());
-    showPlayersHand(window, row);
+    showPlayersHand(form, row);
     const OutcomeRange& range = rangeOfRoll(row, state.handRoll);
-    showOpponentsHand(window, range.opponentPicture);
-    lockTheThrow(window);
+    showOpponentsHand(form, range.opponentPicture);
+    lockTheThrow(form);
     kRecordOutcome.at(static_cast<std::size_t>(range.outcome))(state);
 }
 

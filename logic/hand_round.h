@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/forms_runtime.h"
 #include "logic/game_state.h"
+#include "runtime/forms_runtime.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ struct OutcomeRange {
 // outcome with fixed odds for the played hand and the picture follows.
 struct HandRow {
     Hand hand;
-    std::array<Control, 2> otherPlayerPictures;  // hidden first, in this order
+    std::array<Control, 2> playersOtherHands;  // hidden first, in this order
     Control playerPicture;
     std::array<OutcomeRange, 3> outcomes;  // tested in this order
 };

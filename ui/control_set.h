@@ -47,7 +47,7 @@ struct ControlRow {
 };
 
 // Full gauge width; the life bars start full and Shape1 keeps it for the run.
-inline constexpr float kGaugeWidthTwips = 2535.0F;
+inline constexpr int kGaugeWidthTwips = 2535;
 
 std::span<const ControlRow> controlSet();
 const ControlRow& controlRow(Control control);

@@ -24,8 +24,8 @@ constexpr FontSetting kDialogueFont{kGothic, 14.25F, true};
 constexpr TwipsRect kStage{120, 120, 5055, 6975};
 constexpr TwipsRect kPlayersHand{2355, 1920, 1665, 1620};
 constexpr TwipsRect kOpponentsHand{255, 750, 1665, 1680};
-constexpr TwipsRect kPlayersGauge{1560, 3600, 2535, 375};
-constexpr TwipsRect kOpponentsGauge{1560, 240, 2535, 375};
+constexpr TwipsRect kPlayersGauge{1560, 3600, kGaugeWidthTwips, 375};
+constexpr TwipsRect kOpponentsGauge{1560, 240, kGaugeWidthTwips, 375};
 
 constexpr WindowSettings kWindow{
     .caption = u"ミラコルテ",

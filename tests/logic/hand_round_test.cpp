@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "app/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "tests/support/control_groups.h"
 #include "tests/support/game_fixture.h"
 
@@ -32,6 +32,12 @@ constexpr std::array kBoundaries = {
     BoundaryCase{Hand::Pa, 60, Outcome::Draw, picPateki},   BoundaryCase{Hand::Pa, 61, Outcome::Loss, picTyoteki},
 };
 
+// The player's own picture of each hand.
+Control playersPicture(Hand hand)
+{
+    constexpr std::array kPictures = {picGu, picTyo, picPa};
+    return kPictures.at(static_cast<std::size_t>(hand));
+}
 
 class HandRound : public GameFixture {
 protected:
@@ -54,7 +60,7 @@ TEST_F(HandRound, BoundaryRollsDecideTheOutcomeAndTheOpponentsPicture)
         throwHand(c.hand, c.roll);
         EXPECT_EQ(state.handRoll, c.roll);
         EXPECT_EQ(outcomeOfRoll(c.hand, state.handRoll), c.outcome);
-        EXPECT_EQ(runtime.shownAmong(kHandPictures), (std::vector<Control>{handRow(c.hand).playerPicture, c.opponentPicture}));
+        EXPECT_EQ(runtime.shownAmong(kHandPictures), (std::vector<Control>{playersPicture(c.hand), c.opponentPicture}));
     }
 }
 

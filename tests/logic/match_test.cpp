@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "logic/dialogue_steps.h"
+#include "logic/title_screen.h"
 #include "tests/support/control_groups.h"
 #include "tests/support/game_fixture.h"
-#include "ui/title_screen.h"
 
 #include <array>
 #include <optional>
@@ -13,17 +12,6 @@
 namespace {
 
 using enum Control;
-
-
-std::string lineOf(std::int16_t step)
-{
-    for (const ScriptRow& row : dialogueScript()) {
-        if (row.step == step && row.action.kind == ActionKind::Line) {
-            return toUtf8(row.action.text);
-        }
-    }
-    return {};
-}
 
 // One thing the player does and what the window shows afterwards.
 struct Beat {
@@ -113,26 +101,26 @@ TEST_F(Match, FiveWinsTellEveryStageAndReturnToTheTitle)
         say(kCall, pic2, 2028, 2028),
         thrown(Hand::Pa, 40, pic2, 2028, 2028),
         say("またあなたの勝ちよ！▼", pic2, 1521, 2028),
-        say(lineOf(31), pic2, 1521, 2028),
-        say(lineOf(32), pic3, 1521, 2028),
-        say(lineOf(33), pic3, 1521, 2028),
+        say("う～ん、ちょっと油断したわ。▼", pic2, 1521, 2028),
+        say("もう、なんで勝てないのよ～。次こそ本気を出すんだから！▼", pic3, 1521, 2028),
+        say("次はグーを出そうかな～？それともパーかしらね？▼", pic3, 1521, 2028),
         say(kCall, pic3, 1521, 2028),
         thrown(Hand::Choki, 25, pic3, 1521, 2028),
         say("うわ～、またあなたの勝ちよ！▼", pic3, 1014, 2028),
-        say(lineOf(21), pic3, 1014, 2028),
-        say(lineOf(22), pic4, 1014, 2028),
-        say(lineOf(23), pic4, 1014, 2028),
+        say("ど、どうして？私のほうが強いのに！▼", pic3, 1014, 2028),
+        say("あれれ、あれれ～？▼", pic4, 1014, 2028),
+        say("こ、こうなったら奥の手よ！ぜったいに、ぜったいに負けないんだからね！▼", pic4, 1014, 2028),
         say(kCall, pic4, 1014, 2028),
         thrown(Hand::Gu, 30, pic4, 1014, 2028),
         say("えぇっ、また私の負け？・・・▼", pic4, 507, 2028),
-        say(lineOf(11), pic4, 507, 2028),
-        say(lineOf(12), pic5, 507, 2028),
-        say(lineOf(13), pic5, 507, 2028),
+        say("もう後がないわ・・・お願いっ！▼", pic4, 507, 2028),
+        say("ぐすっ、ひどいよ", pic5, 507, 2028),
+        say("泣いてないもん！最後の勝負よっ！▼", pic5, 507, 2028),
         say(kCall, pic5, 507, 2028),
         thrown(Hand::Gu, 2, pic5, 507, 2028),
         say("あわわ・・・私、負けちゃった。▼", pic5, 0, 2028),
-        say(lineOf(1), pic5, 0, 2028),
-        say(lineOf(2), pic6, 0, 2028),
+        say("ふふ、参りました▼", pic5, 0, 2028),
+        say("はい、これ。ごほうびよっ！▼", pic6, 0, 2028),
         say("また遊んでね！！", pic6, 0, 2028),
         backToTitle("また遊んでね！！"),
     });

@@ -41,8 +41,11 @@ void expectWindow(const MemoryRuntime& r, bool afterThrow)
                                        [&](Control b) { return r.isShown(b) && r.state(b).enabled; });
     EXPECT_FALSE(handsOpen && r.state(comMsg).enabled);
     const std::size_t handPictures = r.shownAmong(kHandPictures).size();
-    EXPECT_EQ(handPictures, afterThrow ? 2U : handPictures);
-    EXPECT_TRUE(handPictures == 0 || handPictures == 2) << handPictures;
+    if (afterThrow) {
+        EXPECT_EQ(handPictures, 2U) << "a throw shows both hands";
+    } else {
+        EXPECT_TRUE(handPictures == 0 || handPictures == 2) << handPictures;
+    }
     EXPECT_FALSE(r.state(Image2).visible && r.state(Image4).visible) << "at most one title button lit";
 }
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/runtime_error.h"
-#include "logic/dialogue_script.h"
 #include "logic/game_state.h"
 #include "logic/hand_round.h"
+#include "logic/message_button.h"
+#include "runtime/runtime_error.h"
 #include "tests/support/memory_runtime.h"
 
 #include <gtest/gtest.h>

@@ -2,17 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/memory_runtime.h"
 
+#include "runtime/control_calls.h"
+
 #include <cstddef>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
-
-// Status a call returns for an operation the control's kind does not offer.
-constexpr Status kNotSupported = -438;
-// Status of Item with an index the array has no element for.
-constexpr Status kNoSuchElement = -340;
 
 std::string boolText(bool value)
 {
@@ -36,16 +33,6 @@ std::string entry(Control control, std::string_view property, const std::string&
         text += value;
     }
     return text;
-}
-
-bool kindIn(Control control, std::initializer_list<ControlKind> kinds)
-{
-    for (ControlKind kind : kinds) {
-        if (controlKind(control) == kind) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -118,14 +105,14 @@ Status MemoryRuntime::recordCall(std::string text)
     return 0;
 }
 
-Status MemoryRuntime::logged(std::string call, bool offered, const std::function<void()>& apply)
+Status MemoryRuntime::logged(std::string call, Status refusal, const std::function<void()>& apply)
 {
     const Status status = recordCall(std::move(call));
     if (status < 0) {
         return status;
     }
-    if (!offered) {
-        return kNotSupported;
+    if (refusal < 0) {
+        return refusal;
     }
     apply();
     return status;
@@ -148,48 +135,39 @@ std::string MemoryRuntime::caption(Control control) const
 
 Status MemoryRuntime::item(ControlHandle array, std::int16_t index, ControlHandle& element)
 {
-    const Status status = recordCall(std::string{controlName(array.control)} + ".Item(" + std::to_string(index) + ")");
-    const std::optional<Control> found = arrayElement(array.control, index);
-    if (status < 0) {
-        return status;
-    }
-    if (!found) {
-        return kNoSuchElement;
-    }
-    element = acquire(*found);
-    return status;
+    return logged(std::string{controlName(array.control)} + ".Item(" + std::to_string(index) + ")",
+                  itemStatus(array.control, index), [&] { element = acquire(*arrayElement(array.control, index)); });
 }
 
 Status MemoryRuntime::writeCaption(ControlHandle label, std::u16string_view text)
 {
-    return logged(entry(label.control, "Caption", toUtf8(text)), kindIn(label.control, {ControlKind::Label}),
+    return logged(entry(label.control, "Caption", toUtf8(text)), callStatus(label.control, ControlMethod::CaptionWrite),
                   [&] { mutableState(label.control).caption = text; });
 }
 
 Status MemoryRuntime::writeVisible(ControlHandle control, bool visible)
 {
-    const bool offered =
-        !kindIn(control.control, {ControlKind::Form, ControlKind::Shape, ControlKind::ControlArray});
-    return logged(entry(control.control, "Visible", boolText(visible)), offered,
+    return logged(entry(control.control, "Visible", boolText(visible)),
+                  callStatus(control.control, ControlMethod::VisibleWrite),
                   [&] { mutableState(control.control).visible = visible; });
 }
 
 Status MemoryRuntime::writeEnabled(ControlHandle button, bool enabled)
 {
     return logged(entry(button.control, "Enabled", boolText(enabled)),
-                  kindIn(button.control, {ControlKind::CommandButton}),
+                  callStatus(button.control, ControlMethod::EnabledWrite),
                   [&] { mutableState(button.control).enabled = enabled; });
 }
 
 Status MemoryRuntime::readWidth(ControlHandle shape, float& twips)
 {
-    return logged(entry(shape.control, "Width", ""), kindIn(shape.control, {ControlKind::Shape}),
+    return logged(entry(shape.control, "Width", ""), callStatus(shape.control, ControlMethod::WidthRead),
                   [&] { twips = widthReadOverride_.value_or(state(shape.control).widthTwips); });
 }
 
 Status MemoryRuntime::writeWidth(ControlHandle shape, float twips)
 {
-    return logged(entry(shape.control, "Width", numberText(twips)), kindIn(shape.control, {ControlKind::Shape}),
+    return logged(entry(shape.control, "Width", numberText(twips)), widthWriteStatus(shape.control, twips),
                   [&] { mutableState(shape.control).widthTwips = twips; });
 }
 

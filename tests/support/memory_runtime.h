@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/clock_seeded_random.h"
-#include "app/forms_runtime.h"
+#include "runtime/clock_seeded_random.h"
+#include "runtime/forms_runtime.h"
 
 #include <array>
 #include <cstddef>
@@ -72,9 +72,9 @@ public:
 
 private:
     Status recordCall(std::string entry);
-    // Logs the call, then applies it when it neither failed nor is one the
-    // control's kind does not offer.
-    Status logged(std::string call, bool offered, const std::function<void()>& apply);
+    // Logs the call, then applies it unless it failed or the control refuses
+    // it (`refusal` below zero).
+    Status logged(std::string call, Status refusal, const std::function<void()>& apply);
     ControlState& mutableState(Control control);
 
     std::vector<ControlState> controls_;

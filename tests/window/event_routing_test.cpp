@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "tests/window/pointer.h"
-#include "tests/window/running_window.h"
+#include "tests/support/pointer.h"
+#include "tests/support/window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ const std::vector<RoutingCase> kCases = {
     {"MoveOverMarginInGame", true, {}, {Action::Move, Form1, {3, 200}}, {"Form_MouseMove"}},
 };
 
-void perform(RunningWindow& window, const Step& step)
+void perform(WindowDriver& window, const Step& step)
 {
     QWidget* over = window.widget(step.over);
     switch (step.action) {
@@ -114,7 +114,7 @@ void PrintTo(const RoutingCase& c, std::ostream* out)
 
 class EventRouting : public ::testing::TestWithParam<RoutingCase> {
 protected:
-    RunningWindow window;
+    WindowDriver window;
 };
 
 TEST_P(EventRouting, OnlyTheWiredEventReachesItsHandler)

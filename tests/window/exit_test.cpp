@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "app/error_report.h"
+#include "runtime/error_report.h"
 #include "tests/window/box_answerer.h"
-#include "tests/window/pointer.h"
-#include "tests/window/running_window.h"
+#include "tests/support/pointer.h"
+#include "tests/support/window_driver.h"
 
 #include <QWindow>
 
@@ -29,11 +29,10 @@ const std::vector<ExitCase> kExits = {
     {"CloseBoxInGame", Way::CloseBox, true},
 };
 
-void leave(RunningWindow& window, Way way)
+void leave(WindowDriver& window, Way way)
 {
     if (way == Way::ExitButton) {
-        movePointer(window.widget(Image3), {90, 40});
-        clickPointer(window.widget(Image4), {90, 50});
+        window.leaveByExitButton();
     } else {
         window.session().form().windowHandle()->close();
     }
@@ -47,7 +46,7 @@ void PrintTo(const ExitCase& c, std::ostream* out)
 
 class Leaving : public ::testing::TestWithParam<ExitCase> {
 protected:
-    RunningWindow window;
+    WindowDriver window;
 };
 
 TEST_P(Leaving, ShowsTheExitMessageOnceThenEnds)
@@ -79,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(ExitPaths, Leaving, ::testing::ValuesIn(kExits),
 
 class FailingCall : public ::testing::Test {
 protected:
-    RunningWindow window;
+    WindowDriver window;
 };
 
 // Image1_MouseMove writes Image1, Image2, Image4, Image3 in turn; the third

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "app/embedded_picture.h"
-#include "tests/window/pointer.h"
-#include "tests/window/running_window.h"
+#include "qt/embedded_picture.h"
+#include "tests/support/pointer.h"
+#include "tests/support/window_driver.h"
 #include "ui/window_description.h"
 
 #include <QImage>
@@ -22,9 +22,6 @@ using enum Control;
 
 const QColor kPanelGreen(0, 128, 0);
 
-// Enough clicks for the longest game: five throws with their scenes.
-constexpr int kMostClicks = 60;
-
 // Where the match stands when the window is grabbed.
 enum class Scene { Title, GameOpen, RockWon, ScissorsWon, PaperWon, Farewell };
 
@@ -32,34 +29,19 @@ enum class Scene { Title, GameOpen, RockWon, ScissorsWon, PaperWon, Farewell };
 // picture must cover the holder, since no colour on screen matches there.
 enum class Behind { Nothing, PanelGreen, Background };
 
-QString lineShown(const RunningWindow& window)
+void offerHands(WindowDriver& window)
 {
-    return qobject_cast<const QLabel*>(window.widget(lblMsg))->text();
+    window.playUntil([&] { return window.widget(gu0)->isEnabled(); });
 }
 
-// Clicks the message button, or rock while the hand buttons are offered,
-// until `done` holds or the game is back at the title.
-template <typename Done>
-void playUntil(RunningWindow& window, Done done)
-{
-    for (int clicks = 0; !done() && window.isShown(Frame1) && clicks < kMostClicks; ++clicks) {
-        clickPointer(window.widget(window.widget(gu0)->isEnabled() ? gu0 : comMsg));
-    }
-}
-
-void offerHands(RunningWindow& window)
-{
-    playUntil(window, [&] { return window.widget(gu0)->isEnabled(); });
-}
-
-void winWith(RunningWindow& window, Control button)
+void winWith(WindowDriver& window, Control button)
 {
     offerHands(window);
     window.script().setRandom(0.0F);
     clickPointer(window.widget(button));
 }
 
-void reach(RunningWindow& window, Scene scene)
+void reach(WindowDriver& window, Scene scene)
 {
     if (scene == Scene::Title) {
         return;
@@ -71,7 +53,7 @@ void reach(RunningWindow& window, Scene scene)
     case Scene::PaperWon: winWith(window, pa1); break;
     case Scene::Farewell:
         window.script().setRandom(0.0F);
-        playUntil(window, [&] { return lineShown(window) == QStringLiteral("また遊んでね！！"); });
+        window.playUntil([&] { return window.currentLine() == QStringLiteral("また遊んでね！！"); });
         break;
     default: break;
     }
@@ -88,7 +70,7 @@ bool isOpaque(const QImage& picture, QPoint point)
     return picture.valid(point) && picture.pixelColor(point).alpha() == 255;
 }
 
-QRect holderRect(const RunningWindow& window, Control holder)
+QRect holderRect(const WindowDriver& window, Control holder)
 {
     QWidget* form = window.widget(Form1);
     const QWidget* widget = window.widget(holder);
@@ -98,7 +80,7 @@ QRect holderRect(const RunningWindow& window, Control holder)
 // The window as the player sees it, read in device-independent pixels.
 class Seen {
 public:
-    explicit Seen(const RunningWindow& window) : image_(window.widget(Form1)->grab().toImage()) {}
+    explicit Seen(const WindowDriver& window) : image_(window.widget(Form1)->grab().toImage()) {}
 
     // The device pixel in the middle of the point's square.
     QColor at(QPoint point) const
@@ -213,7 +195,7 @@ struct GrabbedHolder {
     Seen seen;
 };
 
-GrabbedHolder grabHolder(RunningWindow& window, Scene scene, Control holder, Behind behind)
+GrabbedHolder grabHolder(WindowDriver& window, Scene scene, Control holder, Behind behind)
 {
     reach(window, scene);
     EXPECT_TRUE(window.isShown(holder)) << controlName(holder);
@@ -223,9 +205,9 @@ GrabbedHolder grabHolder(RunningWindow& window, Scene scene, Control holder, Beh
 
 // Each test runs the window afresh.
 template <typename Case>
-class InRunningWindow : public ::testing::TestWithParam<Case> {
+class InWindowDriver : public ::testing::TestWithParam<Case> {
 protected:
-    RunningWindow window;
+    WindowDriver window;
 };
 
 struct DrawingCase {
@@ -261,7 +243,7 @@ void PrintTo(const DrawingCase& c, std::ostream* out)
     *out << c.name;
 }
 
-using PictureDrawing = InRunningWindow<DrawingCase>;
+using PictureDrawing = InWindowDriver<DrawingCase>;
 
 TEST_P(PictureDrawing, OwnSizeFromTheTopLeftCutAtTheEdges)
 {
@@ -307,7 +289,7 @@ std::vector<QPoint> visibleCorners(QSize picture, QSize holder)
     return {{0, 0}, {shown.width() - 1, 0}, {0, shown.height() - 1}, {shown.width() - 1, shown.height() - 1}};
 }
 
-using TransparentCorner = InRunningWindow<CornerCase>;
+using TransparentCorner = InWindowDriver<CornerCase>;
 
 // Reads the transparency from the file, so that the check follows the art.
 TEST_P(TransparentCorner, ShowsWhatLiesBehindTheHolder)
@@ -357,10 +339,10 @@ void PrintTo(const ButtonCase& c, std::ostream* out)
     *out << c.name;
 }
 
-using HandButton = InRunningWindow<ButtonCase>;
+using HandButton = InWindowDriver<ButtonCase>;
 
 // Offers the hands and finds where the button's picture shows on its face.
-std::optional<QPoint> placeWhenOffered(RunningWindow& window, Control button)
+std::optional<QPoint> placeWhenOffered(WindowDriver& window, Control button)
 {
     offerHands(window);
     EXPECT_TRUE(window.widget(button)->isEnabled()) << controlName(button);

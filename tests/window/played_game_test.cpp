@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "tests/window/pointer.h"
-#include "tests/window/running_window.h"
+#include "tests/support/pointer.h"
+#include "tests/support/window_driver.h"
 
 #include <QLabel>
 
@@ -12,9 +12,6 @@
 namespace {
 
 using enum Control;
-
-// Enough clicks for the longest game: five throws with their scenes.
-constexpr int kMostClicks = 60;
 
 const std::vector<Control> kStagePictures = {pic1, pic2, pic3, pic4, pic5, pic6};
 
@@ -38,12 +35,7 @@ const std::vector<GameCase> kGames = {
      {169, 135, 101, 68, 34, 169}},
 };
 
-QString lineShown(const RunningWindow& window)
-{
-    return qobject_cast<const QLabel*>(window.widget(lblMsg))->text();
-}
-
-Control stageShown(const RunningWindow& window)
+Control stageShown(const WindowDriver& window)
 {
     for (const Control stage : kStagePictures) {
         if (window.isShown(stage)) {
@@ -61,7 +53,7 @@ struct Played {
 
 // Clicks what a player would: the message button while it is unlocked, rock
 // while the hand buttons are, until the game gives the title back.
-Played playToTheEnd(RunningWindow& window, Control shrinking)
+Played playToTheEnd(WindowDriver& window, Control shrinking)
 {
     Played played;
     while (window.isShown(Frame1) && played.clicks < kMostClicks) {
@@ -88,7 +80,7 @@ void PrintTo(const GameCase& c, std::ostream* out)
 
 class PlayedGame : public ::testing::TestWithParam<GameCase> {
 protected:
-    RunningWindow window;
+    WindowDriver window;
 };
 
 TEST_P(PlayedGame, RealClicksPlayTheMatchBackToTheTitle)
@@ -98,13 +90,13 @@ TEST_P(PlayedGame, RealClicksPlayTheMatchBackToTheTitle)
     window.startGame();
     ASSERT_TRUE(window.isShown(Frame1));
     EXPECT_EQ(stageShown(window), pic1);
-    EXPECT_EQ(lineShown(window), QStringLiteral("ミラコルテへようこそ。▼"));
+    EXPECT_EQ(window.currentLine(), QStringLiteral("ミラコルテへようこそ。▼"));
 
     const Played played = playToTheEnd(window, game.shrinking);
 
     EXPECT_LT(played.clicks, kMostClicks);
     EXPECT_EQ(played.stagesSeen, game.stagesSeen);
-    EXPECT_EQ(lineShown(window), QString::fromUtf8(game.lastLine));
+    EXPECT_EQ(window.currentLine(), QString::fromUtf8(game.lastLine));
     EXPECT_EQ(played.shrinkingWidths, game.widths);
     EXPECT_EQ(window.widget(game.full)->width(), 169);
     for (const Control hidden : {Frame1, lblMsg, comMsg, pic1, pic2, pic3, pic4, pic5, pic6}) {
@@ -118,7 +110,7 @@ TEST_P(PlayedGame, RealClicksPlayTheMatchBackToTheTitle)
     EXPECT_TRUE(window.isShown(Image3));
     window.startGame();
     EXPECT_EQ(stageShown(window), pic1);
-    EXPECT_EQ(lineShown(window), QString::fromUtf8(game.lastLine));
+    EXPECT_EQ(window.currentLine(), QString::fromUtf8(game.lastLine));
     EXPECT_EQ(window.session().runtime().liveReferences(), 0);
 }
 
@@ -133,7 +125,7 @@ QColor colourAt(const QImage& image, QPoint point)
 
 class GaugeOnScreen : public ::testing::Test {
 protected:
-    RunningWindow window;
+    WindowDriver window;
 };
 
 // What the player sees of the opponent's gauge after her first lost life:

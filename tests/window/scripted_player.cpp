@@ -3,11 +3,11 @@
 // A test-only program: the real game from the same libraries, played by a
 // script named on its command line. It answers every box and prints it as
 // "box <title>|<text>", one line each.
-#include "app/forms_main.h"
 #include "app/miracorte_application.h"
+#include "qt/forms_main.h"
 #include "tests/window/box_answerer.h"
-#include "tests/window/pointer.h"
-#include "tests/window/scripted_runtime.h"
+#include "tests/support/pointer.h"
+#include "tests/support/scripted_runtime.h"
 
 #include <QTimer>
 #include <QWindow>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "app/frame_box.h"
-#include "app/image_box.h"
-#include "app/picture_box.h"
-#include "app/shape_box.h"
-#include "logic/dialogue_steps.h"
-#include "tests/window/running_window.h"
-#include "ui/title_screen.h"
+#include "logic/dialogue_script.h"
+#include "logic/title_screen.h"
+#include "qt/widgets/frame_box.h"
+#include "qt/widgets/image_box.h"
+#include "qt/widgets/picture_box.h"
+#include "qt/widgets/shape_box.h"
+#include "tests/support/window_driver.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -66,9 +66,11 @@ QString qText(std::u16string_view text)
 QString textsShownBy(Control control)
 {
     if (control == lblMsg) {
-        QString all = qText(controlRow(lblMsg).caption) + QStringLiteral("ぽんっ!!");
+        QString all = qText(controlRow(lblMsg).caption) + QStringLiteral("ぽんっ!!") + qText(kCallLine);
         for (const ScriptRow& row : dialogueScript()) {
-            all += qText(row.action.text);
+            if (const auto* line = std::get_if<Line>(&row.action)) {
+                all += qText(line->text);
+            }
         }
         return all;
     }
@@ -89,7 +91,7 @@ QString textsShownBy(Control control)
 
 class WindowLayout : public ::testing::TestWithParam<ControlLayout> {
 protected:
-    RunningWindow window;
+    WindowDriver window;
 };
 
 TEST_P(WindowLayout, BuiltWidgetFollowsTheDescription)
@@ -127,12 +129,12 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, WindowLayout, ::testing::ValuesIn(windowL
 
 class WindowFrame : public ::testing::Test {
 protected:
-    RunningWindow window;
+    WindowDriver window;
 };
 
 TEST_F(WindowFrame, FixedClientAreaWithCloseBoxOnly)
 {
-    const FormWindow& form = window.session().form();
+    const FormWidget& form = window.session().form();
     EXPECT_EQ(form.size(), QSize(640, 479));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ミラコルテ"));

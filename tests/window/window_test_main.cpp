@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "app/forms_main.h"
 #include "app/miracorte_application.h"
+#include "qt/forms_main.h"
 
 #include <QApplication>
 

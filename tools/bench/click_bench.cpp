@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // What one click costs in the real window: the handler and the repaint of
 // the whole window, for the message button and for a hand button.
-#include "app/form_session.h"
-#include "app/forms_main.h"
 #include "app/miracorte_application.h"
+#include "qt/forms_main.h"
+#include "tests/support/pointer.h"
+#include "tests/support/window_driver.h"
 
 #include <QApplication>
 #include <QTest>
@@ -43,19 +44,13 @@ struct Figures {
     }
 };
 
-double timedClick(FormSession& session, Control control)
+double timedClick(WindowDriver& window, Control control)
 {
     const auto started = std::chrono::steady_clock::now();
-    QTest::mouseClick(session.widget(control), Qt::LeftButton);
-    session.form().repaint();
+    clickPointer(window.widget(control));
+    window.session().form().repaint();
     const auto finished = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(finished - started).count();
-}
-
-void startGame(FormSession& session)
-{
-    QTest::mouseMove(session.widget(Control::Image1));
-    QTest::mouseClick(session.widget(Control::Image2), Qt::LeftButton);
 }
 
 } // namespace
@@ -64,10 +59,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     prepareApplication(miraCorteApplication());
-    FormSession session(miraCorteApplication());
-    session.load();
-    session.show();
-    if (!QTest::qWaitForWindowExposed(&session.form())) {
+    WindowDriver window;
+    if (!window.session().form().isVisible()) {
         std::fprintf(stderr, "click_bench: the window never showed\n");
         return 1;
     }
@@ -77,12 +70,12 @@ int main(int argc, char* argv[])
     Figures hand;
     std::size_t throws = 0;
     while (!message.full() || !hand.full()) {
-        if (!session.widget(Control::comMsg)->isVisible()) {
-            startGame(session);
-        } else if (session.widget(Control::comMsg)->isEnabled()) {
-            message.record(timedClick(session, Control::comMsg));
+        if (!window.isShown(Control::comMsg)) {
+            window.startGame();
+        } else if (window.widget(Control::comMsg)->isEnabled()) {
+            message.record(timedClick(window, Control::comMsg));
         } else {
-            hand.record(timedClick(session, kHands.at(throws++ % kHands.size())));
+            hand.record(timedClick(window, kHands.at(throws++ % kHands.size())));
         }
     }
     std::printf("click cost, handler and repaint of the window, platform %s\n",

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "qt/form_session.h"
+
+#include "qt/qt_text.h"
+#include "qt/widgets/image_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+FormsRuntime& handlersRuntime(QtFormsRuntime& real, const std::unique_ptr<FormsRuntime>& decorated)
+{
+    return decorated ? *decorated : real;
+}
+
+} // namespace
+
+const std::array<FormSession::EventSource, 3> FormSession::kEventSources = {{
+    {ControlKind::Form, &FormSession::connectForm},
+    {ControlKind::Image, &FormSession::connectImage},
+    {ControlKind::CommandButton, &FormSession::connectButton},
+}};
+
+FormSession::FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
+    : application_(application), runtime_(application.window, application.layout, [this] { endProgram(0); }),
+      decorated_(decorate ? decorate(runtime_) : nullptr), handlersRuntime_(handlersRuntime(runtime_, decorated_)),
+      handlers_(application.makeHandlers())
+{
+    for (const ControlRow& control : controlSet()) {
+        const auto* source = std::find_if(kEventSources.begin(), kEventSources.end(),
+                                          [&](const EventSource& row) { return row.kind == control.kind; });
+        if (source != kEventSources.end()) {
+            (this->*source->connect)(control.control);
+        }
+    }
+}
+
+void FormSession::connectForm(Control name)
+{
+    auto* form = static_cast<FormWidget*>(widget(name));
+    connect(form, &FormWidget::mouseMoved, this, [this, name] { dispatch(name, Event::MouseMove, {}); });
+    connect(form, &FormWidget::unloading, this, [this, name] { dispatch(name, Event::Unload, {}); });
+}
+
+void FormSession::connectImage(Control name)
+{
+    auto* image = static_cast<ImageBox*>(widget(name));
+    connect(image, &ImageBox::mouseMoved, this, [this, name] { dispatch(name, Event::MouseMove, {}); });
+    connect(image, &ImageBox::clicked, this, [this, name] { dispatch(name, Event::Click, {}); });
+}
+
+void FormSession::connectButton(Control name)
+{
+    auto* button = static_cast<QPushButton*>(widget(name));
+    const EventArgs args{.index = controlRow(name).index};
+    connect(button, &QPushButton::clicked, this, [this, name, args] { dispatch(name, Event::Click, args); });
+}
+
+void FormSession::load()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        dispatch(application_.startupWindow, Event::Load, {});
+    }
+}
+
+void FormSession::show()
+{
+    FormWidget& window = form();
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.center() - window.rect().center());
+    window.show();
+}
+
+void FormSession::dispatch(Control control, Event event, const EventArgs& args) noexcept
+{
+    if (ended_) {
+        return;
+    }
+    try {
+        handlers_->handle(handlersRuntime_, control, event, args);
+    } catch (const RuntimeError& error) {
+        report(errorReport(error));
+    } catch (...) {
+        report(internalErrorReport());
+    }
+}
+
+void FormSession::report(const ErrorReport& report)
+{
+    QMessageBox box(QMessageBox::Critical, toQString(application_.window.caption), toQString(errorReportText(report)),
+                    QMessageBox::Ok, &form());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    endProgram(kErrorExitStatus);
+}
+
+void FormSession::endProgram(int exitStatus)
+{
+    if (!ended_) {
+        ended_ = true;
+        exitStatus_ = exitStatus;
+        emit programEnded(exitStatus);
+    }
+}

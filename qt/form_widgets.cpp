@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "qt/form_widgets.h"
+
+#include "qt/decoded_pictures.h"
+#include "qt/embedded_picture.h"
+#include "qt/japanese_fonts.h"
+#include "qt/qt_text.h"
+#include "qt/twips_geometry.h"
+#include "qt/widgets/frame_box.h"
+#include "qt/widgets/image_box.h"
+#include "qt/widgets/picture_box.h"
+#include "qt/widgets/shape_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+QColor qtColour(Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+QWidget* makeFrame(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
+{
+    return new FrameBox(parent, toQString(layout.fixedCaption));
+}
+
+QWidget* makePictureBox(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
+{
+    return new PictureBox(parent, pictures.take(layout.picture));
+}
+
+QWidget* makeButton(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
+{
+    auto* button = new QPushButton(parent);
+    // Enter and Escape press no button of the window.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    if (layout.style == ButtonStyle::Graphical) {
+        const QPixmap picture = pictures.take(layout.picture);
+        button->setIcon(picture);
+        button->setIconSize(picture.size());
+    } else {
+        button->setText(toQString(layout.fixedCaption));
+    }
+    return button;
+}
+
+QWidget* makeLabel(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(layout.wraps);
+    label->setAutoFillBackground(layout.opaqueBack);
+    label->setText(toQString(controlRow(layout.control).caption));
+    return label;
+}
+
+QWidget* makeImage(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
+{
+    return new ImageBox(parent, pictures.take(layout.picture));
+}
+
+QWidget* makeShape(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
+{
+    std::optional<QColor> back;
+    if (layout.opaqueBack) {
+        // The kind's default back is the system window-background colour.
+        back = layout.backColour ? qtColour(*layout.backColour) : parent->palette().color(QPalette::Base);
+    }
+    std::optional<QColor> fill;
+    if (layout.fillColour) {
+        fill = qtColour(*layout.fillColour);
+    }
+    return new ShapeBox(parent, back, fill);
+}
+
+struct WidgetMaker {
+    ControlKind kind;
+    QWidget* (*make)(const ControlLayout&, QWidget*, DecodedPictures&);
+};
+
+constexpr std::array kMakers = {
+    WidgetMaker{ControlKind::Frame, makeFrame},
+    WidgetMaker{ControlKind::PictureBox, makePictureBox},
+    WidgetMaker{ControlKind::CommandButton, makeButton},
+    WidgetMaker{ControlKind::Label, makeLabel},
+    WidgetMaker{ControlKind::Image, makeImage},
+    WidgetMaker{ControlKind::Shape, makeShape},
+};
+
+QWidget* makeWidget(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
+{
+    const ControlKind kind = controlKind(layout.control);
+    const auto* maker = std::find_if(kMakers.begin(), kMakers.end(),
+                                     [kind](const WidgetMaker& row) { return row.kind == kind; });
+    return maker->make(layout, parent, pictures);
+}
+
+void applyColours(QWidget& widget, const ControlLayout& layout)
+{
+    QPalette palette = widget.palette();
+    if (layout.backColour) {
+        palette.setColor(QPalette::Window, qtColour(*layout.backColour));
+    }
+    if (layout.foreColour) {
+        palette.setColor(QPalette::WindowText, qtColour(*layout.foreColour));
+    }
+    widget.setPalette(palette);
+}
+
+void applyStartValues(QWidget& widget, const ControlRow& row)
+{
+    // Nothing outside the form reaches the window's own parent through a
+    // control: a control that does not take the pointer's event swallows it.
+    widget.setAttribute(Qt::WA_NoMousePropagation);
+    widget.setEnabled(row.enabled);
+    widget.setVisible(row.visible);
+}
+
+// Front to back within each container: the controls with a window of their
+// own, then the drawn ones, each group in table order.
+std::vector<const ControlLayout*> frontToBack(std::span<const ControlLayout> layout)
+{
+    std::vector<const ControlLayout*> order;
+    for (const ControlLayout& row : layout) {
+        order.push_back(&row);
+    }
+    std::stable_partition(order.begin(), order.end(),
+                          [](const ControlLayout* row) { return hasOwnWindow(controlKind(row->control)); });
+    return order;
+}
+
+std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout)
+{
+    std::vector<const ControlLayout*> order;
+    for (const ControlLayout& row : layout) {
+        if (row.tabIndex) {
+            order.push_back(&row);
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [](const ControlLayout* a, const ControlLayout* b) { return *a->tabIndex < *b->tabIndex; });
+    return order;
+}
+
+std::vector<std::string_view> pictureNames(const WindowSettings& settings, std::span<const ControlLayout> layout)
+{
+    std::vector<std::string_view> names = {settings.picture};
+    for (const ControlLayout& row : layout) {
+        if (!row.picture.empty()) {
+            names.push_back(row.picture);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout)
+    : FormWidgets(settings, layout, DecodedPictures(pictureNames(settings, layout)))
+{
+}
+
+FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout,
+                         DecodedPictures&& pictures)
+    : form_(std::make_unique<FormWidget>(QSize(twipsToPixels(settings.clientWidthTwips),
+                                               twipsToPixels(settings.clientHeightTwips)),
+                                         pictures.take(settings.picture))),
+      widgets_(controlSet().size(), nullptr)
+{
+    form_->setWindowTitle(toQString(settings.caption));
+    form_->setWindowIcon(QIcon(embeddedPicturePath(settings.icon)));
+    form_->setFont(qtFont(settings.font));
+    widgets_.front() = form_.get();
+
+    for (const ControlLayout& row : layout) {
+        const ControlRow& control = controlRow(row.control);
+        QWidget* widget = makeWidget(row, this->widget(control.container), pictures);
+        widget->setGeometry(pixelRect(row.geometry));
+        if (row.font) {
+            widget->setFont(qtFont(*row.font));
+        }
+        applyColours(*widget, row);
+        applyStartValues(*widget, control);
+        widgets_.at(static_cast<std::size_t>(row.control)) = widget;
+    }
+
+    const std::vector<const ControlLayout*> stacking = frontToBack(layout);
+    std::for_each(stacking.rbegin(), stacking.rend(), [this](const ControlLayout* row) { widget(row->control)->raise(); });
+
+    // The frame and the labels hold tab indices but never take the focus;
+    // chaining them in would hand the focus on to their children out of turn.
+    std::vector<QWidget*> focusChain;
+    for (const ControlLayout* row : tabOrder(layout)) {
+        if (widget(row->control)->focusPolicy() != Qt::NoFocus) {
+            focusChain.push_back(widget(row->control));
+        }
+    }
+    for (std::size_t i = 1; i < focusChain.size(); ++i) {
+        QWidget::setTabOrder(focusChain[i - 1], focusChain[i]);
+    }
+}
+
+QWidget* FormWidgets::widget(Control control) const
+{
+    return widgets_.at(static_cast<std::size_t>(control));
+}

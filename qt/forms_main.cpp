@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "qt/forms_main.h"
+
+#include "qt/japanese_fonts.h"
+#include "qt/qt_text.h"
+
+#include <QApplication>
+#include <QLocale>
+
+void prepareApplication(const ApplicationDescription& application)
+{
+    QLocale::setDefault(QLocale(QString::fromUtf8(application.locale.data(), static_cast<qsizetype>(application.locale.size()))));
+    QGuiApplication::setApplicationDisplayName(toQString(application.window.caption));
+    installGothicStandIns(application.window.font.face);
+    for (const ControlLayout& row : application.layout) {
+        if (row.font) {
+            installGothicStandIns(row.font->face);
+        }
+    }
+    QApplication::setFont(qtFont(application.window.font));
+}
+
+int formsMain(char* programName, const ApplicationDescription& application, const RunHooks& hooks)
+{
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    const QApplication qtApplication(argc, argv);
+    prepareApplication(application);
+
+    FormSession session(application, hooks.decorate);
+    // exit() leaves the event loop without closing the window first, so the
+    // end operation never runs the Unload handler.
+    QObject::connect(&session, &FormSession::programEnded, &qtApplication, [](int status) { QCoreApplication::exit(status); });
+    session.load();
+    if (session.hasEnded()) {
+        return session.exitStatus();
+    }
+    session.show();
+    if (hooks.shown) {
+        hooks.shown(session);
+    }
+    return QApplication::exec();
+}

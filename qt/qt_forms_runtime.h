@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "qt/form_widgets.h"
+#include "runtime/clock_seeded_random.h"
+#include "runtime/forms_runtime.h"
+
+#include <functional>
+#include <vector>
+
+// The runtime on Qt Widgets: the built window's controls behind the property
+// operations, each returning a status; the clock-seeded random source; the
+// message box titled with the window caption; and the end of the program,
+// which it leaves to whoever runs the event loop.
+class QtFormsRuntime : public FormsRuntime {
+public:
+    QtFormsRuntime(const WindowSettings& settings, std::span<const ControlLayout> layout,
+                   std::function<void()> endProgram);
+
+    const FormWidgets& window() const { return window_; }
+    // Counted references given out and not yet given back.
+    int liveReferences() const { return liveReferences_; }
+
+    ControlHandle acquire(Control control) override;
+    void release(ControlHandle handle) override;
+    Status item(ControlHandle array, std::int16_t index, ControlHandle& element) override;
+    Status writeCaption(ControlHandle label, std::u16string_view text) override;
+    Status writeVisible(ControlHandle control, bool visible) override;
+    Status writeEnabled(ControlHandle button, bool enabled) override;
+    Status readWidth(ControlHandle shape, float& twips) override;
+    Status writeWidth(ControlHandle shape, float twips) override;
+    void reseedFromClock() override;
+    float nextRandom() override;
+    void messageBox(std::u16string_view prompt) override;
+    void end() override;
+
+private:
+    FormWidgets window_;
+    std::u16string_view title_;
+    std::function<void()> endProgram_;
+    // Widths in twips as last written; the widgets hold them rounded to pixels.
+    std::vector<float> widthsTwips_;
+    int liveReferences_ = 0;
+    ClockSeededRandom random_;
+};

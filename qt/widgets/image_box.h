@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// A picture drawn on its container's surface at its own size; where it is
+// transparent the container shows through. It takes the pointer: MouseMove
+// while the pointer moves over it, Click for a left press and release on it.
+class ImageBox : public QWidget {
+    Q_OBJECT
+
+public:
+    ImageBox(QWidget* parent, QPixmap picture);
+
+signals:
+    void mouseMoved();
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};

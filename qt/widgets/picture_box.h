@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// A box with a window of its own: its back colour, and its picture at the
+// picture's own size from the top-left corner, cut off at the box's edges.
+// It can take the focus; it raises no event the game handles.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureBox(QWidget* parent, QPixmap picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/forms_runtime.h"
+
+#include <cstdint>
+
+// The control calls a handler makes, each answered with a Status.
+enum class ControlMethod : std::uint8_t {
+    Item, CaptionWrite, VisibleWrite, EnabledWrite, WidthRead, WidthWrite,
+};
+
+// Statuses of calls that a control refuses.
+inline constexpr Status kNotSupported = -438;
+inline constexpr Status kNoSuchElement = -340;
+inline constexpr Status kInvalidValue = -380;
+
+// Which calls a control takes, for every runtime alike, so that the window in
+// memory refuses exactly what the real one refuses. Zero when the call may
+// go ahead, else the status it fails with.
+Status callStatus(Control control, ControlMethod method);
+Status itemStatus(Control array, std::int16_t index);
+Status widthWriteStatus(Control shape, float twips);

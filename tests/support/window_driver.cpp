@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#include "tests/support/window_driver.h"
+
+#include "app/miracorte_application.h"
+#include "tests/support/pointer.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// The session keeps a reference to its description for the whole run.
+const ApplicationDescription& application()
+{
+    static const ApplicationDescription description = miraCorteApplication();
+    return description;
+}
+
+} // namespace
+
+WindowDriver::WindowDriver()
+    : session_(application(), [this](FormsRuntime& real) {
+          auto script = std::make_unique<ScriptedRuntime>(real);
+          script_ = script.get();
+          return script;
+      })
+{
+    session_.load();
+    session_.show();
+    (void)QTest::qWaitForWindowExposed(&session_.form());
+}
+
+bool WindowDriver::isShown(Control control) const
+{
+    return widget(control)->isVisible();
+}
+
+QString WindowDriver::currentLine() const
+{
+    return qobject_cast<const QLabel*>(widget(Control::lblMsg))->text();
+}
+
+void WindowDriver::startGame()
+{
+    movePointer(widget(Control::Image1), {100, 40});
+    clickPointer(widget(Control::Image2), {100, 60});
+}
+
+int WindowDriver::playUntil(const std::function<bool()>& done, Control hand)
+{
+    int clicks = 0;
+    for (; !done() && isShown(Control::Frame1) && clicks < kMostClicks; ++clicks) {
+        clickPointer(widget(widget(hand)->isEnabled() ? hand : Control::comMsg));
+    }
+    return clicks;
+}
+
+void WindowDriver::leaveByExitButton()
+{
+    movePointer(widget(Control::Image3), {90, 40});
+    clickPointer(widget(Control::Image4), {90, 50});
+}
