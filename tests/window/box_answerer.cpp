@@ -17,6 +17,12 @@ BoxAnswerer::BoxAnswerer(std::function<void(const Box&)> onBox) : onBox_(std::mo
 {
     connect(&poll_, &QTimer::timeout, this, &BoxAnswerer::answerOpenBox);
     poll_.start(kPollMilliseconds);
+    ++alive_;
+}
+
+BoxAnswerer::~BoxAnswerer()
+{
+    --alive_;
 }
 
 void BoxAnswerer::answerOpenBox()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/miracorte_application.h"
 #include "qt/forms_main.h"
+#include "tests/window/unexpected_box_closer.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     // Many windows open and close in one process; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     prepareApplication(miraCorteApplication());
+    const UnexpectedBoxCloser closer;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
