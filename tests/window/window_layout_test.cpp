@@ -6,6 +6,7 @@
 #include "qt/widgets/image_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/shape_box.h"
+#include "tests/support/named_case.h"
 #include "tests/support/window_driver.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 
 // Names the control in test listings instead of dumping the row's bytes.
@@ -117,15 +117,8 @@ TEST_P(WindowLayout, BuiltWidgetFollowsTheDescription)
     EXPECT_TRUE(hasEveryGlyph(widget->font(), textsShownBy(layout.control)));
 }
 
-std::string testName(const ::testing::TestParamInfo<ControlLayout>& info)
-{
-    std::string name{controlName(info.param.control)};
-    std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryControl, WindowLayout, ::testing::ValuesIn(windowLayout().begin(), windowLayout().end()),
-                         testName);
+                         kControlCaseName);
 
 class WindowFrame : public ::testing::Test {
 protected:
