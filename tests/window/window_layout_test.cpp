@@ -139,6 +139,21 @@ TEST_F(WindowFrame, FixedClientAreaWithCloseBoxOnly)
     EXPECT_LE((form.frameGeometry().center() - screen.center()).manhattanLength(), 2 * 8);
 }
 
+// The desktop icon set fills in the window icon, but the icon file keeps its
+// own two images.
+TEST_F(WindowFrame, IconHasEveryDesktopSizeAndTheIconFilesOwnImages)
+{
+    const QIcon icon = window.session().form().windowIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << " px";
+    }
+    const QIcon iconFile(QStringLiteral(":/pictures/icon.ico"));
+    for (const int size : {16, 32}) {
+        const QSize square(size, size);
+        EXPECT_EQ(icon.pixmap(square, 1.0).toImage(), iconFile.pixmap(square, 1.0).toImage()) << size << " px";
+    }
+}
+
 TEST_F(WindowFrame, DialogueLineIsBoldGothicWhiteOnBlack)
 {
     const QWidget* line = window.widget(lblMsg);
