@@ -8,3 +8,16 @@
 
 // The resource path of a picture embedded in the program.
 QString embeddedPicturePath(std::string_view name);
+
+// A picture's file for a screen, and how many of its pixels make one
+// device-independent pixel.
+struct EmbeddedPictureFile {
+    QString path;
+    qreal density = 1.0;
+};
+
+// On a screen of more than one device pixel to the device-independent pixel,
+// the picture drawn at double density (name@2x.ext), where the program holds
+// one; the plain picture otherwise. Drawn at its density, either file covers
+// the same device-independent size, so the layout never changes.
+EmbeddedPictureFile embeddedPictureFile(std::string_view name, qreal devicePixelRatio);
