@@ -5,6 +5,7 @@
 #include "qt/embedded_picture.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -12,24 +13,28 @@
 
 namespace {
 
-QImage decode(std::string_view name)
+QImage decode(std::string_view name, qreal devicePixelRatio)
 {
-    const QString path = embeddedPicturePath(name);
-    if (name.empty() || !QFile::exists(path)) {
+    const EmbeddedPictureFile file = embeddedPictureFile(name, devicePixelRatio);
+    if (name.empty() || !QFile::exists(file.path)) {
         return {};
     }
-    return QImage(path);
+    QImage picture(file.path);
+    picture.setDevicePixelRatio(file.density);
+    return picture;
 }
 
 } // namespace
 
 DecodedPictures::DecodedPictures(const std::vector<std::string_view>& names)
 {
+    // The densest screen decides, so the window is sharp wherever it opens.
+    const qreal devicePixelRatio = qGuiApp->devicePixelRatio();
     std::vector<QImage> decoded(names.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < names.size(); i = next++) {
-            decoded[i] = decode(names[i]);
+            decoded[i] = decode(names[i], devicePixelRatio);
         }
     };
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, names.size());

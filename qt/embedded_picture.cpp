@@ -3,7 +3,20 @@
 #include "qt/embedded_picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
+
+namespace {
+
+constexpr qreal kHighDensity = 2.0;
+
+QString highDensityPath(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+} // namespace
 
 QString embeddedPicturePath(std::string_view name)
 {
@@ -22,4 +35,16 @@ QIcon embeddedWindowIcon(std::string_view iconName)
         }
     }
     return icon;
+}
+
+EmbeddedPictureFile embeddedPictureFile(std::string_view name, qreal devicePixelRatio)
+{
+    const QString plain = embeddedPicturePath(name);
+    if (devicePixelRatio > 1.0) {
+        const QString dense = highDensityPath(plain);
+        if (QFile::exists(dense)) {
+            return {dense, kHighDensity};
+        }
+    }
+    return {plain, 1.0};
 }

@@ -14,3 +14,16 @@ QString embeddedPicturePath(std::string_view name);
 // desktop icon set at every size that file lacks, so that task bars and
 // switchers need not scale.
 QIcon embeddedWindowIcon(std::string_view iconName);
+
+// A picture's file for a screen, and how many of its pixels make one
+// device-independent pixel.
+struct EmbeddedPictureFile {
+    QString path;
+    qreal density = 1.0;
+};
+
+// On a screen of more than one device pixel to the device-independent pixel,
+// the picture drawn at double density (name@2x.ext), where the program holds
+// one; the plain picture otherwise. Drawn at its density, either file covers
+// the same device-independent size, so the layout never changes.
+EmbeddedPictureFile embeddedPictureFile(std::string_view name, qreal devicePixelRatio);

@@ -4,10 +4,10 @@
 
 #include "qt/qt_text.h"
 #include "qt/widgets/image_box.h"
+#include "qt/window_placement.h"
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -72,10 +72,7 @@ void FormSession::load()
 
 void FormSession::show()
 {
-    FormWidget& window = form();
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
-    window.show();
+    showCentred(form());
 }
 
 void FormSession::dispatch(Control control, Event event, const EventArgs& args) noexcept

@@ -31,7 +31,7 @@ public:
 
     // Runs the window's Load handler; once only, before the window shows.
     void load();
-    // Shows the window centred on its screen.
+    // Shows the window centred with its frame on its screen.
     void show();
 
     const QtFormsRuntime& runtime() const { return runtime_; }

@@ -44,7 +44,7 @@ QWidget* makeButton(const ControlLayout& layout, QWidget* parent, DecodedPicture
     if (layout.style == ButtonStyle::Graphical) {
         const QPixmap picture = pictures.take(layout.picture);
         button->setIcon(picture);
-        button->setIconSize(picture.size());
+        button->setIconSize(picture.deviceIndependentSize().toSize());
     } else {
         button->setText(toQString(layout.fixedCaption));
     }

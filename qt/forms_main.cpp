@@ -25,6 +25,11 @@ int formsMain(char* programName, const ApplicationDescription& application, cons
 {
     int argc = 1;
     char* argv[] = {programName, nullptr};
+    // The layout is in whole pixels: a desktop scale of 1.25 or 1.5 draws it
+    // at 1, where it is sharp and fits screens that a 1.5 times larger
+    // window would overflow (1280 x 720 at 150 %); from 1.75 on, at 2 with
+    // the double-density pictures. QT_SCALE_FACTOR is not rounded.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     const QApplication qtApplication(argc, argv);
     prepareApplication(application);
 

@@ -24,6 +24,8 @@ FormWidget::FormWidget(QSize clientSize, QPixmap background)
 void FormWidget::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    // Only a screen whose density the picture was not drawn for scales it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, background_);
 }
 

@@ -13,6 +13,8 @@ ImageBox::ImageBox(QWidget* parent, QPixmap picture) : QWidget(parent), picture_
 void ImageBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    // Only a screen whose density the picture was not drawn for scales it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, picture_);
 }
 

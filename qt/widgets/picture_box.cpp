@@ -13,5 +13,7 @@ PictureBox::PictureBox(QWidget* parent, QPixmap picture) : QWidget(parent), pict
 void PictureBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    // Only a screen whose density the picture was not drawn for scales it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, picture_);
 }

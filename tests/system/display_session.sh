@@ -17,6 +17,10 @@ wm_pid=""
 program_pid=""
 main_window=""
 work_dir=""
+# The screen's size and, when set, the desktop's font resolution (Xft.dpi),
+# from which Qt takes the screen's scale; a scenario may change both.
+screen_size=1024x768
+xft_dpi=""
 
 fail() {
   echo "FAIL: $*" >&2
@@ -68,7 +72,7 @@ display_number_written() {
 
 # -displayfd lets the server pick a free display, so parallel runs never clash.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work_dir/display" 2>"$artifact_dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work_dir/display" 2>"$artifact_dir/xvfb.log" &
   xvfb_pid=$!
   wait_until 30 "Xvfb to choose a display" display_number_written
   DISPLAY=":$(head -n1 "$work_dir/display")"
@@ -84,6 +88,13 @@ start_window_manager() {
   openbox --sm-disable --config-file "$session_dir/openbox-rc.xml" >"$artifact_dir/openbox.log" 2>&1 &
   wm_pid=$!
   wait_until 30 "openbox to manage the screen" window_manager_running
+}
+
+# Set while the window manager holds the display open: the server forgets
+# its resources when its last client leaves.
+set_desktop_resolution() {
+  [[ -n $xft_dpi ]] || return 0
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$xft_dpi")"
 }
 
 program_windows() {
@@ -114,6 +125,7 @@ start_session() {
   rm -f "$artifact_dir"/*.png "$artifact_dir"/*.log
   start_display
   start_window_manager
+  set_desktop_resolution
   start_program
 }
 
@@ -168,6 +180,16 @@ click_at() {
 client_placement() {
   xwininfo -id "$main_window" |
     awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Width/ {w = $NF} END {print x, y, w}'
+}
+
+# Left, top, width and height of the window with its frame.
+frame_placement() {
+  local x y width height left right top bottom
+  read -r x y width height < <(xwininfo -id "$main_window" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Width/ {w = $NF} /Height/ {h = $NF}
+         END {print x, y, w, h}')
+  read -r left right top bottom < <(frame_extents)
+  echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
 }
 
 # _NET_FRAME_EXTENTS: left, right, top, bottom.

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Plays the real game under its own X server with the pointer, reading the
 # game's state from the screen, and keeps screenshots of the key moments.
-# Usage: play_on_display.sh play_and_exit|close_mid_game|title_and_exit PROGRAM ARTIFACT_DIR
+# Usage: play_on_display.sh SCENARIO PROGRAM ARTIFACT_DIR
+# SCENARIO: play_and_exit, close_mid_game, title_and_exit, centred_on_screen
+# or small_dense_screen.
 set -euo pipefail
 
 readonly scenario=$1
@@ -212,8 +214,37 @@ title_and_exit() {
   exit_through_exit_button
 }
 
+# The whole window, frame and title bar included, lies on the screen with
+# its centre on the screen's centre (openbox reserves no part of it).
+framed_window_centred() {
+  local left top width height screen_width screen_height
+  read -r left top width height < <(frame_placement)
+  [[ -n $height ]] || return 1
+  IFS=x read -r screen_width screen_height <<<"$screen_size"
+  ((left >= 0 && top >= 0 && left + width <= screen_width && top + height <= screen_height)) || return 1
+  (((2 * left + width - screen_width) ** 2 <= 1 && (2 * top + height - screen_height) ** 2 <= 1))
+}
+
+check_centred() {
+  wait_until 30 "the window to sit centred with its frame" framed_window_centred
+  capture_screen "$artifact_dir/screen.png"
+}
+
+centred_on_screen() {
+  check_centred
+}
+
+# A 150 % desktop on a screen that a window 1.5 times larger would overflow.
+small_dense_screen() {
+  check_centred
+}
+
 case $scenario in
-  play_and_exit | close_mid_game | title_and_exit) ;;
+  play_and_exit | close_mid_game | title_and_exit | centred_on_screen) ;;
+  small_dense_screen)
+    screen_size=1280x720
+    xft_dpi=144
+    ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 start_session "$2" "$3"

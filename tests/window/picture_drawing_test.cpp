@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/embedded_picture.h"
 #include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -60,10 +60,24 @@ void reach(WindowDriver& window, Scene scene)
     }
 }
 
-QImage pictureOf(Control holder)
+// The screens of high density draw the pictures from files with twice the
+// pixels, name@2x.ext; the others from the plain files.
+int densityFor(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
+// A holder's picture as drawn for `density`, one pixel to each of its own.
+QImage pictureOf(Control holder, int density)
 {
     const std::string_view name = holder == Form1 ? windowSettings().picture : controlLayout(holder).picture;
-    return QImage(embeddedPicturePath(name));
+    QString file = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (density > 1) {
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
+    }
+    QImage picture(QStringLiteral(":/pictures/") + file);
+    picture.setDevicePixelRatio(1.0);
+    return picture;
 }
 
 bool isOpaque(const QImage& picture, QPoint point)
@@ -78,36 +92,35 @@ QRect holderRect(const WindowDriver& window, Control holder)
     return {widget == form ? QPoint() : widget->mapTo(form, QPoint()), widget->size()};
 }
 
-// The window as the player sees it, read in device-independent pixels.
+// The window as the player sees it, read in device pixels.
 class Seen {
 public:
     explicit Seen(const WindowDriver& window) : image_(window.widget(Form1)->grab().toImage()) {}
 
-    // The device pixel in the middle of the point's square.
-    QColor at(QPoint point) const
+    qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
+    // The device pixels of a whole number of them to the pixel; 0 otherwise.
+    int density() const
     {
-        const QPointF middle = (QPointF(point) + QPointF(0.5, 0.5)) * image_.devicePixelRatio();
-        return image_.pixelColor(static_cast<int>(middle.x()), static_cast<int>(middle.y()));
+        const qreal ratio = devicePixelRatio();
+        return ratio == std::round(ratio) ? static_cast<int>(ratio) : 0;
     }
-
-    // A part of the window, one pixel to each device-independent pixel.
-    QImage copy(QRect rect) const
+    // A rectangle of device-independent pixels in device pixels, its edges
+    // rounded down.
+    QRect inDevicePixels(QRect rect) const
     {
-        QImage part(rect.size(), QImage::Format_ARGB32);
-        for (int y = 0; y < rect.height(); ++y) {
-            for (int x = 0; x < rect.width(); ++x) {
-                part.setPixelColor(x, y, at(rect.topLeft() + QPoint(x, y)));
-            }
-        }
-        return part;
+        const qreal ratio = devicePixelRatio();
+        return {QPoint(static_cast<int>(rect.x() * ratio), static_cast<int>(rect.y() * ratio)),
+                QSize(static_cast<int>(rect.width() * ratio), static_cast<int>(rect.height() * ratio))};
     }
+    QColor at(QPoint devicePoint) const { return image_.pixelColor(devicePoint); }
+    QImage copy(QRect deviceRect) const { return image_.copy(deviceRect).convertToFormat(QImage::Format_ARGB32); }
 
 private:
     QImage image_;
 };
 
-// What lies behind a holder, in its own coordinates.
-QImage behindHolder(Behind behind, QRect holder)
+// What lies behind a holder, in its own device pixels.
+QImage behindHolder(Behind behind, QRect holder, int density)
 {
     switch (behind) {
     case Behind::PanelGreen: {
@@ -115,7 +128,7 @@ QImage behindHolder(Behind behind, QRect holder)
         green.fill(kPanelGreen);
         return green;
     }
-    case Behind::Background: return pictureOf(Form1).copy(holder).convertToFormat(QImage::Format_ARGB32);
+    case Behind::Background: return pictureOf(Form1, density).copy(holder).convertToFormat(QImage::Format_ARGB32);
     case Behind::Nothing: break;
     }
     QImage nothing(holder.size(), QImage::Format_ARGB32);
@@ -188,7 +201,8 @@ int opaquePixels(const QImage& picture)
     return opaque;
 }
 
-// A holder grabbed in its scene.
+// A holder grabbed in its scene, in device pixels on a screen of a whole
+// number of them to the pixel.
 struct GrabbedHolder {
     QRect rect;
     QImage picture;
@@ -200,8 +214,11 @@ GrabbedHolder grabHolder(WindowDriver& window, Scene scene, Control holder, Behi
 {
     reach(window, scene);
     EXPECT_TRUE(window.isShown(holder)) << controlName(holder);
-    const QRect rect = holderRect(window, holder);
-    return {rect, pictureOf(holder), behindHolder(behind, rect), Seen(window)};
+    const Seen seen(window);
+    EXPECT_GT(seen.density(), 0) << "a fractional device pixel ratio: " << seen.devicePixelRatio();
+    const QRect rect = seen.inDevicePixels(holderRect(window, holder));
+    const int density = densityFor(seen.devicePixelRatio());
+    return {rect, pictureOf(holder, density), behindHolder(behind, rect, density), seen};
 }
 
 // Each test runs the window afresh.
@@ -244,7 +261,9 @@ TEST_P(PictureDrawing, OwnSizeFromTheTopLeftCutAtTheEdges)
     const DrawingCase& drawing = GetParam();
     const GrabbedHolder grabbed = grabHolder(window, drawing.scene, drawing.holder, drawing.behind);
     const QSize size = grabbed.rect.size();
-    const QRect region = drawing.region.isEmpty() ? QRect(QPoint(), size) : drawing.region;
+    const int density = grabbed.seen.density();
+    const QRect region = drawing.region.isEmpty() ? QRect(QPoint(), size)
+                                                  : QRect(drawing.region.topLeft() * density, drawing.region.size() * density);
     const QPoint origin = grabbed.rect.topLeft();
 
     EXPECT_TRUE(looksLike(grabbed.seen, origin, drawnByTheRule(grabbed.picture, grabbed.behind), region));
@@ -299,6 +318,70 @@ TEST_P(TransparentCorner, ShowsWhatLiesBehindTheHolder)
 INSTANTIATE_TEST_SUITE_P(HandsAndTitleImages, TransparentCorner, ::testing::ValuesIn(kCorners),
                          kCaseName);
 
+struct SourceCase : NamedCase {
+    Scene scene;
+    Control holder;
+    // In the holder's coordinates, clear of other controls; empty for the
+    // whole holder.
+    QRect region;
+};
+
+const std::vector<SourceCase> kSources = {
+    {"Background", Scene::Title, Form1, {0, 0, 140, 250}},
+    {"FirstStagePicture", Scene::GameOpen, pic1, {}},
+    {"LastStagePicture", Scene::Farewell, pic6, {}},
+};
+
+// The mean difference of the colour channels of two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The part of a picture of `density` that lies under `region`, scaled
+// smoothly to `size` device pixels.
+QImage partScaled(const QImage& picture, int density, QRect region, QSize size)
+{
+    const QRect part(region.topLeft() * density, region.size() * density);
+    return picture.copy(part).convertToFormat(QImage::Format_ARGB32).scaled(size, Qt::IgnoreAspectRatio,
+                                                                          Qt::SmoothTransformation);
+}
+
+using PictureSource = InWindowDriver<SourceCase>;
+
+// At any device pixel ratio, fractional ones included, the holder shows the
+// file drawn for the screen's density rather than the other file scaled.
+TEST_P(PictureSource, FileOfTheScreensDensity)
+{
+    const SourceCase& source = GetParam();
+    reach(window, source.scene);
+    const Seen seen(window);
+    const QRect holder = holderRect(window, source.holder);
+    const QRect region = source.region.isEmpty() ? QRect(QPoint(), holder.size()) : source.region;
+    const QRect device = seen.inDevicePixels(region.translated(holder.topLeft()));
+    const QImage shown = seen.copy(device);
+    const int density = densityFor(seen.devicePixelRatio());
+    const int otherDensity = density == 1 ? 2 : 1;
+
+    const double fromOwn = meanDifference(shown, partScaled(pictureOf(source.holder, density), density, region,
+                                                            device.size()));
+    const double fromOther = meanDifference(
+        shown, partScaled(pictureOf(source.holder, otherDensity), otherDensity, region, device.size()));
+    EXPECT_LT(fromOwn, fromOther) << "ratio " << seen.devicePixelRatio() << ": the " << otherDensity
+                                  << "x file fits better";
+}
+
+INSTANTIATE_TEST_SUITE_P(OpaquePictures, PictureSource, ::testing::ValuesIn(kSources),
+                         kCaseName);
+
 // Where the picture shows unchanged on the button face, if anywhere: its
 // opaque pixels, whatever the face shows through the transparent ones.
 std::optional<QPoint> placeOnFace(const Seen& seen, QRect face, const QImage& picture)
@@ -328,7 +411,7 @@ std::optional<QPoint> placeWhenOffered(WindowDriver& window, Control button)
 {
     offerHands(window);
     EXPECT_TRUE(window.widget(button)->isEnabled()) << controlName(button);
-    return placeOnFace(Seen(window), holderRect(window, button), pictureOf(button));
+    return placeOnFace(Seen(window), holderRect(window, button), pictureOf(button, 1));
 }
 
 TEST_P(HandButton, PictureCentredOnTheFace)
@@ -340,7 +423,7 @@ TEST_P(HandButton, PictureCentredOnTheFace)
 
     ASSERT_TRUE(place.has_value()) << "the picture shows nowhere on the face unchanged";
     // An odd margin cannot split evenly; half a pixel either way is centred.
-    const QSize margins = holderRect(window, button).size() - pictureOf(button).size();
+    const QSize margins = holderRect(window, button).size() - pictureOf(button, 1).size();
     EXPECT_LE(std::abs(2 * place->x() - margins.width()), 1) << place->x();
     EXPECT_LE(std::abs(2 * place->y() - margins.height()), 1) << place->y();
 }
@@ -356,7 +439,7 @@ TEST_P(HandButton, DisabledRenderingChangesThePicture)
     const std::optional<QPoint> place = placeWhenOffered(window, button);
 
     ASSERT_TRUE(place.has_value());
-    const QImage picture = pictureOf(button);
+    const QImage picture = pictureOf(button, 1);
     const Differences changed = pictureDifferences(disabled, holderRect(window, button).topLeft() + *place, picture);
     EXPECT_GT(changed.count, opaquePixels(picture) / 2);
 }

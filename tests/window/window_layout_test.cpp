@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 // Names the control in test listings instead of dumping the row's bytes.
@@ -135,8 +136,31 @@ TEST_F(WindowFrame, FixedClientAreaWithCloseBoxOnly)
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    const QRect screen = form.screen()->availableGeometry();
-    EXPECT_LE((form.frameGeometry().center() - screen.center()).manhattanLength(), 2 * 8);
+}
+
+// Along one axis of the screen's available area: a window that fits is
+// centred, to half a pixel; a larger one starts where the area starts, so
+// its title bar stays reachable.
+::testing::AssertionResult placedAlong(int start, int length, int areaStart, int areaLength)
+{
+    const bool fits = length <= areaLength;
+    const int offCentre = 2 * (start - areaStart) + length - areaLength;
+    if (fits ? std::abs(offCentre) <= 1 : start == areaStart) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << length << " long from " << start << " on an area " << areaLength
+                                         << " long from " << areaStart;
+}
+
+// Offscreen, the screen holds the window at scale 1 and is too small for it
+// at 2; at 1.5 only its height fits.
+TEST_F(WindowFrame, CentredWithItsFrameOrKeptOnTheScreen)
+{
+    const FormWidget& form = window.session().form();
+    const QRect frame = form.frameGeometry();
+    const QRect area = form.screen()->availableGeometry();
+    EXPECT_TRUE(placedAlong(frame.left(), frame.width(), area.left(), area.width()));
+    EXPECT_TRUE(placedAlong(frame.top(), frame.height(), area.top(), area.height()));
 }
 
 // The desktop icon set fills in the window icon, but the icon file keeps its

@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The MiraCorte developers
 # SPDX-License-Identifier: MIT
 """A supersampled RGBA canvas: shapes are drawn large and shrunk once, which
-gives smooth edges without an anti-aliasing rasteriser."""
+gives smooth edges without an anti-aliasing rasteriser. Drawings are made in
+the picture's own pixel units, so one drawing gives the picture at any pixel
+density: at density 2 every unit is two pixels, for high-density screens."""
 import math
 
-from PIL import Image, ImageChops, ImageDraw
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 SCALE = 4  # supersampling factor; 4 is smooth enough and still quick
 
@@ -60,19 +62,22 @@ class Transform:
 
 
 class Canvas:
-    """Drawing in final pixel units on a SCALE-times larger image."""
+    """Drawing in picture units on an image SCALE times larger than the
+    picture's pixels, which are `density` to the unit."""
 
-    def __init__(self, width, height, fill=(0, 0, 0, 0)):
+    def __init__(self, width, height, fill=(0, 0, 0, 0), density=1):
         self.size = (width, height)
-        self.image = Image.new("RGBA", (width * SCALE, height * SCALE), fill)
+        self.density = density
+        self.factor = SCALE * density
+        self.image = Image.new("RGBA", (width * self.factor, height * self.factor), fill)
         self.transform = Transform()
         self._draw = ImageDraw.Draw(self.image)
 
     def _big(self, points):
-        return [(x * SCALE, y * SCALE) for x, y in map(self.transform, points)]
+        return [(x * self.factor, y * self.factor) for x, y in map(self.transform, points)]
 
     def _width(self, width):
-        return max(1, round(width * SCALE * self.transform.scale))
+        return max(1, round(width * self.factor * self.transform.scale))
 
     def shape(self, points, fill, outline=None, width=0.0):
         """A filled polygon with an optional outline centred on its edge."""
@@ -96,11 +101,12 @@ class Canvas:
             self._draw.ellipse((x - radius, y - radius, x + radius, y + radius), fill=colour)
 
     def rectangle(self, left, top, right, bottom, fill):
-        self._draw.rectangle((left * SCALE, top * SCALE, right * SCALE - 1, bottom * SCALE - 1), fill=fill)
+        f = self.factor
+        self._draw.rectangle((left * f, top * f, right * f - 1, bottom * f - 1), fill=fill)
 
     def layer(self):
         """An empty canvas of the same size and transform, for clipped work."""
-        other = Canvas(*self.size)
+        other = Canvas(*self.size, density=self.density)
         other.transform = self.transform
         return other
 
@@ -119,15 +125,19 @@ class Canvas:
         top.putalpha(alpha)
         self.image.alpha_composite(top)
 
-    def text(self, centre, text, font, fill, outline, stroke):
-        """Text centred on a point, with a surrounding outline; the font must
-        already be sized for the supersampled image."""
-        x, y = centre[0] * SCALE, centre[1] * SCALE
+    def text(self, centre, text, font_file, pixels, fill, outline, stroke):
+        """Text `pixels` units high centred on a point, with a surrounding
+        outline."""
+        font = ImageFont.truetype(font_file, round(pixels * self.factor))
+        x, y = centre[0] * self.factor, centre[1] * self.factor
         self._draw.text((x, y), text, font=font, fill=outline, anchor="mm",
-                        stroke_width=round(stroke * SCALE), stroke_fill=outline)
+                        stroke_width=round(stroke * self.factor), stroke_fill=outline)
         self._draw.text((x, y), text, font=font, fill=fill, anchor="mm",
-                        stroke_width=SCALE // 2, stroke_fill=fill)
+                        stroke_width=self.factor // 2, stroke_fill=fill)
+
+    def pixel_size(self):
+        return (self.size[0] * self.density, self.size[1] * self.density)
 
     def result(self):
-        """The finished picture at its real size."""
-        return self.image.resize(self.size, Image.LANCZOS)
+        """The finished picture at its real pixel size."""
+        return self.image.resize(self.pixel_size(), Image.LANCZOS)

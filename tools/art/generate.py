@@ -28,17 +28,18 @@ def jpeg_bytes(picture, limit):
 
 
 WRITERS = {
-    ".jpg": lambda row, drawn: jpeg_bytes(drawn, row.byte_limit),
-    ".gif": lambda row, drawn: gif_bytes(drawn, row.colours, row.transparent, row.matte, row.shades),
-    ".ico": lambda row, drawn: ico_bytes(drawn),
+    ".jpg": lambda row, drawn, density: jpeg_bytes(drawn, row.byte_limit_at(density)),
+    ".gif": lambda row, drawn, density: gif_bytes(drawn, row.colours, row.transparent, row.matte, row.shades),
+    ".ico": lambda row, drawn, density: ico_bytes(drawn),
 }
 
 
 def main():
     for row in PICTURES:
-        data = WRITERS[Path(row.file).suffix](row, row.draw(row.size))
-        (ASSETS / row.file).write_bytes(data)
-        print("%-16s %7d bytes" % (row.file, len(data)))
+        for density in row.densities:
+            data = WRITERS[Path(row.file).suffix](row, row.draw(row.size, density), density)
+            (ASSETS / row.file_at(density)).write_bytes(data)
+            print("%-19s %7d bytes" % (row.file_at(density), len(data)))
     icons = ASSETS / "icons"
     icons.mkdir(exist_ok=True)
     for size in THEME_SIZES:

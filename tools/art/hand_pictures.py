@@ -52,11 +52,11 @@ def fitted(shape, tilt, size, bottom_cut, sleeve_below):
     return Transform(tilt, CENTRE, scale, (x, y))
 
 
-def draw_hand_picture(name, size):
+def draw_hand_picture(name, size, density=1):
     row = HAND_PICTURES[name]
     tilt = PLAYER_TILT if row.players else PLAYER_TILT + 180
     cut = max(0, size[1] - PLAYER_BOX_HEIGHT) if row.players else 0
-    c = Canvas(*size)
+    c = Canvas(*size, density=density)
     c.transform = fitted(row.shape, tilt, size, cut, row.players)
     draw_hand(c, row.shape, PLAYER_SLEEVE if row.players else HER_SLEEVE)
     return c.result()
@@ -75,12 +75,12 @@ BUTTON_PICTURES = {
 }
 
 
-def draw_button_picture(name, size):
+def draw_button_picture(name, size, density=1):
     """The hand upright on a coloured disc, the sleeve cut at the disc's rim."""
     row = BUTTON_PICTURES[name]
     width, height = size
     r = width / 2 - 1
-    c = Canvas(*size)
+    c = Canvas(*size, density=density)
     c.ellipse(width / 2, height / 2, r, r, row.disc)
     hand = c.layer()
     hand.transform = Transform(0, CENTRE, width / 118, (width / 2, height * 0.55))

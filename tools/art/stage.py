@@ -151,10 +151,10 @@ STAGES = (
 )
 
 
-def draw_stage(number, size):
-    """Stage picture `number` (1 to 6) at the given pixel size."""
+def draw_stage(number, size, density=1):
+    """Stage picture `number` (1 to 6) at the given size in picture units."""
     stage = STAGES[number - 1]
-    c = Canvas(*size)
+    c = Canvas(*size, density=density)
     stage.backdrop(c, size, stage.light, stage.dark)
     draw_girl(c, stage.look, lambda canvas: draw_pose(canvas, stage.look.pose))
     stage.marks(c)

@@ -5,19 +5,13 @@ exit buttons in their normal and lit looks."""
 import math
 from dataclasses import dataclass
 
-from PIL import ImageFont
-
-from canvas import SCALE, Canvas, ellipse_points
+from canvas import Canvas, ellipse_points
 from hand_pictures import draw_button_picture
 
 FONT = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"
 INK = (70, 40, 80, 255)
 WHITE = (255, 255, 255, 255)
 VISIBLE = (640, 479)  # the part of the background the window shows
-
-
-def font(pixels):
-    return ImageFont.truetype(FONT, round(pixels * SCALE))
 
 
 def sky(c, width, height):
@@ -56,18 +50,17 @@ TITLE_COLOURS = ((255, 110, 150, 255), (255, 160, 60, 255), (120, 200, 80, 255),
 
 
 def title_text(c):
-    big = font(84)
     for i, (letter, colour) in enumerate(zip("ミラコルテ", TITLE_COLOURS)):
         x, y = 148 + i * 86, 112 + (6 if i % 2 else -6)
-        c.text((x + 4, y + 5), letter, big, INK, INK, 9)
-        c.text((x, y), letter, big, colour, WHITE, 9)
-        c.text((x, y), letter, big, colour, INK, 0)
-    c.text((320, 196), "～ じゃんけん勝負 ～", font(26), (60, 80, 160, 255), WHITE, 4)
+        c.text((x + 4, y + 5), letter, FONT, 84, INK, INK, 9)
+        c.text((x, y), letter, FONT, 84, colour, WHITE, 9)
+        c.text((x, y), letter, FONT, 84, colour, INK, 0)
+    c.text((320, 196), "～ じゃんけん勝負 ～", FONT, 26, (60, 80, 160, 255), WHITE, 4)
 
 
-def draw_background(size):
+def draw_background(size, density=1):
     width, height = size
-    c = Canvas(width, height)
+    c = Canvas(width, height, density=density)
     sky(c, width, height)
     for x, y, s in ((90, 250, 40), (560, 230, 46), (330, 300, 30), (600, 40, 26), (40, 40, 22)):
         cloud(c, x, y, s)
@@ -76,7 +69,7 @@ def draw_background(size):
     picture = c.result()
     for name, box, at in (("gu", (75, 75), (22, 96)), ("ty", (68, 68), (560, 300)),
                           ("pa", (68, 68), (46, 330))):
-        picture.alpha_composite(draw_button_picture(name, box), at)
+        picture.alpha_composite(draw_button_picture(name, box, density), (at[0] * density, at[1] * density))
     return picture.convert("RGB")
 
 
@@ -111,12 +104,13 @@ def pill(c, left, top, right, bottom, fill, outline=None, width=0.0):
     c.shape(points, fill, outline, width)
 
 
-def draw_title_button(name, size, background):
+def draw_title_button(name, size, background, density=1):
     """A button face with its caption; the lit look adds a glow and sparkles.
-    Returned over the matching piece of the background, so edges blend."""
+    Returned over the matching piece of the background (drawn at the same
+    density), so edges blend."""
     row = TITLE_BUTTONS[name]
     left, top, right, bottom = row.body
-    c = Canvas(*size)
+    c = Canvas(*size, density=density)
     if row.lit:
         glow = c.layer()
         pill(glow, left - 6, top - 9, right + 6, bottom + 5, LIT_GLOW)
@@ -130,14 +124,15 @@ def draw_title_button(name, size, background):
     pill(highlight, left + 14, top + 5, right - 14, top + 20, shine)
     c.paste(highlight, opacity=0.55)
     caption_size = 34 if len(row.caption) > 3 else 38
-    c.text(((left + right) / 2, (top + bottom) / 2 - 2), row.caption, font(caption_size),
+    c.text(((left + right) / 2, (top + bottom) / 2 - 2), row.caption, FONT, caption_size,
            WHITE, (255, 220, 60, 255) if row.lit else INK, 3.5)
     if row.lit:
-        c.text(((left + right) / 2, (top + bottom) / 2 - 2), row.caption, font(caption_size), WHITE, INK, 1.6)
+        c.text(((left + right) / 2, (top + bottom) / 2 - 2), row.caption, FONT, caption_size, WHITE, INK, 1.6)
         for x, y, r in ((left + 18, top - 3, 10), (right - 24, top, 8), (right - 2, bottom - 16, 9)):
             sparkle(c, x, y, r)
-    x, y = row.screen
-    picture = background.crop((x, y, x + size[0], y + size[1])).convert("RGBA")
+    x, y = (value * density for value in row.screen)
+    width, height = c.pixel_size()
+    picture = background.crop((x, y, x + width, y + height)).convert("RGBA")
     button = c.result()
     picture.alpha_composite(button)
     picture.putalpha(button.getchannel("A").point(lambda value: 255 if value >= SEEN_ALPHA else 0))

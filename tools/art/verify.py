@@ -48,18 +48,24 @@ def ico_problems(path, data, row):
 CHECKS = {".jpg": jpeg_problems, ".gif": gif_problems, ".ico": ico_problems}
 
 
+def file_problems(assets, row, density):
+    path = assets / row.file_at(density)
+    data = path.read_bytes()
+    problems = CHECKS[path.suffix](path, data, row)
+    with Image.open(path) as image:
+        if image.size != row.size_at(density):
+            problems.append("size %s" % (image.size,))
+    if len(data) > row.byte_limit_at(density):
+        problems.append("%d bytes, over the limit" % len(data))
+    return problems
+
+
 def verify(assets):
     ok = True
     for row in PICTURES:
-        path = assets / row.file
-        data = path.read_bytes()
-        problems = CHECKS[path.suffix](path, data, row)
-        with Image.open(path) as image:
-            if image.size != row.size:
-                problems.append("size %s" % (image.size,))
-        if len(data) > row.byte_limit:
-            problems.append("%d bytes, over the limit" % len(data))
-        for problem in problems:
-            print("%s: %s" % (row.file, problem))
-        ok = ok and not problems
+        for density in row.densities:
+            problems = file_problems(assets, row, density)
+            for problem in problems:
+                print("%s: %s" % (row.file_at(density), problem))
+            ok = ok and not problems
     return ok
