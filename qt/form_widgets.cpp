@@ -176,7 +176,7 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
       widgets_(controlSet().size(), nullptr)
 {
     form_->setWindowTitle(toQString(settings.caption));
-    form_->setWindowIcon(QIcon(embeddedPicturePath(settings.icon)));
+    form_->setWindowIcon(embeddedWindowIcon(settings.icon));
     form_->setFont(qtFont(settings.font));
     widgets_.front() = form_.get();
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/control_calls.h"
 
+#include "ui/enum_indexed.h"
+
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -37,16 +39,7 @@ constexpr std::array kOffers = {
 };
 // clang-format on
 
-constexpr bool rowsFollowTheEnum()
-{
-    for (std::size_t i = 0; i < kOffers.size(); ++i) {
-        if (static_cast<std::size_t>(kOffers[i].method) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(rowsFollowTheEnum(), "callStatus() indexes the table by the method");
+static_assert(indexedByEnum(kOffers, &Offer::method), "callStatus() indexes the table by the method");
 
 // A widget is at most 16777215 pixels wide, at 15 twips to the pixel.
 constexpr float kMaxWidthTwips = 16777215.0F * 15.0F;

@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonttools
   xvfb xdotool x11-utils openbox imagemagick
   desktop-file-utils
+  dpkg-dev file lintian appstream
 )
 
 missing=()

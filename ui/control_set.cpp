@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/control_set.h"
 
+#include "ui/enum_indexed.h"
+
 #include <array>
 #include <cstddef>
 
@@ -54,16 +56,7 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
-constexpr bool rowsFollowTheEnum()
-{
-    for (std::size_t i = 0; i < kControls.size(); ++i) {
-        if (static_cast<std::size_t>(kControls[i].control) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(rowsFollowTheEnum(), "controlRow() indexes the table by the enum value");
+static_assert(indexedByEnum(kControls, &ControlRow::control), "controlRow() indexes the table by the enum value");
 
 constexpr std::array<std::string_view, 8> kKindNames = {
     "Form", "Frame", "PictureBox", "CommandButton", "Label", "Image", "Shape", "ControlArray",

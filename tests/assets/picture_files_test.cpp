@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/assets/picture_headers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +10,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "picture_headers.h"
-
 namespace {
-
-using namespace picture_headers;
 
 enum class Format { Jpeg, Gif, Ico };
 
@@ -23,11 +21,11 @@ struct PictureRow {
     int height;
     int colours;  // GIF global colour table entries
     bool transparent;
-    int listed_bytes;  // the size the window was laid out with
+    int listedBytes;  // the size the window was laid out with
 };
 
 // One row per picture the window holds.
-constexpr std::array pictures{
+constexpr std::array kPictures{
     PictureRow{"background.jpg", Format::Jpeg, 656, 800, 0, false, 115891},
     PictureRow{"icon.ico", Format::Ico, 32, 32, 16, false, 1078},
     PictureRow{"pic1.jpg", Format::Jpeg, 413, 504, 0, false, 67000},
@@ -53,38 +51,42 @@ constexpr std::array pictures{
 
 // Our own drawings cannot match the original byte counts; half as large
 // again keeps them in the same weight class.
-constexpr double byte_allowance = 1.5;
+constexpr double kByteAllowance = 1.5;
 
 struct IconRow {
     int size;
     std::uint32_t bytes;  // header, 16-entry palette, 4-bit rows, 1-bit mask
 };
-constexpr std::array icon_images{IconRow{32, 744}, IconRow{16, 296}};
+constexpr std::array kIconImages{IconRow{32, 744}, IconRow{16, 296}};
 
 // Names the row in test output instead of dumping its bytes.
-void PrintTo(const PictureRow& row, std::ostream* out) {
+void PrintTo(const PictureRow& row, std::ostream* out)
+{
     *out << row.file;
 }
 
-Bytes bytes_of(const PictureRow& row) {
-    return read_file(std::filesystem::path(MC_ASSET_DIR) / row.file);
+Bytes bytesOf(const PictureRow& row)
+{
+    return readFile(std::filesystem::path(MC_ASSET_DIR) / row.file);
 }
 
 class PictureFile : public testing::TestWithParam<PictureRow> {};
 
-TEST_P(PictureFile, IsNoLargerThanAllowed) {
+TEST_P(PictureFile, IsNoLargerThanAllowed)
+{
     const PictureRow& row = GetParam();
-    const Bytes bytes = bytes_of(row);
+    const Bytes bytes = bytesOf(row);
     ASSERT_FALSE(bytes.empty()) << row.file << " is missing or empty";
-    EXPECT_LE(static_cast<double>(bytes.size()), row.listed_bytes * byte_allowance);
+    EXPECT_LE(static_cast<double>(bytes.size()), row.listedBytes * kByteAllowance);
 }
 
-TEST_P(PictureFile, HasTheFormatAndSizeOfItsRow) {
+TEST_P(PictureFile, HasTheFormatAndSizeOfItsRow)
+{
     const PictureRow& row = GetParam();
-    const Bytes bytes = bytes_of(row);
+    const Bytes bytes = bytesOf(row);
     switch (row.format) {
     case Format::Jpeg: {
-        const auto jpeg = read_jpeg(bytes);
+        const auto jpeg = readJpeg(bytes);
         ASSERT_TRUE(jpeg) << "no readable JPEG headers";
         EXPECT_TRUE(jpeg->jfif);
         EXPECT_TRUE(jpeg->baseline);
@@ -95,41 +97,42 @@ TEST_P(PictureFile, HasTheFormatAndSizeOfItsRow) {
         break;
     }
     case Format::Gif: {
-        const auto gif = read_gif(bytes);
+        const auto gif = readGif(bytes);
         ASSERT_TRUE(gif) << "no readable GIF blocks";
         EXPECT_EQ(gif->version, "GIF89a");
         EXPECT_EQ(gif->width, row.width);
         EXPECT_EQ(gif->height, row.height);
-        EXPECT_EQ(gif->global_colours, row.colours);
+        EXPECT_EQ(gif->globalColours, row.colours);
         EXPECT_EQ(gif->transparent, row.transparent);
         EXPECT_EQ(gif->images, 1);
         break;
     }
     case Format::Ico: {
-        const auto icon = read_ico(bytes);
+        const auto icon = readIco(bytes);
         ASSERT_TRUE(icon) << "no readable icon directory";
-        ASSERT_EQ(icon->size(), icon_images.size());
-        for (std::size_t i = 0; i < icon_images.size(); ++i) {
+        ASSERT_EQ(icon->size(), kIconImages.size());
+        for (std::size_t i = 0; i < kIconImages.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "icon image " << i);
             const IconImage& image = (*icon)[i];
-            EXPECT_EQ(image.width, icon_images[i].size);
-            EXPECT_EQ(image.height, icon_images[i].size);
+            EXPECT_EQ(image.width, kIconImages[i].size);
+            EXPECT_EQ(image.height, kIconImages[i].size);
             EXPECT_EQ(image.colours, row.colours);
             EXPECT_EQ(image.bits, 4);
-            EXPECT_EQ(image.bitmap_bits, 4);
-            EXPECT_EQ(image.bytes, icon_images[i].bytes);
+            EXPECT_EQ(image.bitmapBits, 4);
+            EXPECT_EQ(image.bytes, kIconImages[i].bytes);
         }
         break;
     }
     }
 }
 
-std::string row_name(const testing::TestParamInfo<PictureRow>& info) {
+std::string rowName(const testing::TestParamInfo<PictureRow>& info)
+{
     std::string name(info.param.file);
     std::replace(name.begin(), name.end(), '.', '_');
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PictureFile, testing::ValuesIn(pictures), row_name);
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureFile, testing::ValuesIn(kPictures), rowName);
 
-}  // namespace
+} // namespace

@@ -1,27 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "picture_headers.h"
+#include "tests/assets/picture_headers.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
-namespace picture_headers {
 namespace {
 
 int little16(const Bytes& b, std::size_t at) { return b[at] | b[at + 1] << 8; }
 int big16(const Bytes& b, std::size_t at) { return b[at] << 8 | b[at + 1]; }
-std::uint32_t little32(const Bytes& b, std::size_t at) {
+std::uint32_t little32(const Bytes& b, std::size_t at)
+{
     return static_cast<std::uint32_t>(little16(b, at)) | static_cast<std::uint32_t>(little16(b, at + 2)) << 16;
 }
 
-bool is_start_of_frame(int marker) {
+bool isStartOfFrame(int marker)
+{
     // C4, C8 and CC are other segments that share the range.
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
 // Skips a chain of GIF data sub-blocks; returns the offset after the terminator.
-std::optional<std::size_t> skip_sub_blocks(const Bytes& b, std::size_t at) {
+std::optional<std::size_t> skipSubBlocks(const Bytes& b, std::size_t at)
+{
     while (at < b.size() && b[at] != 0) {
         at += b[at] + 1;
     }
@@ -31,14 +33,16 @@ std::optional<std::size_t> skip_sub_blocks(const Bytes& b, std::size_t at) {
     return at + 1;
 }
 
-}  // namespace
+} // namespace
 
-Bytes read_file(const std::filesystem::path& path) {
+Bytes readFile(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<JpegHeaders> read_jpeg(const Bytes& b) {
+std::optional<JpegHeaders> readJpeg(const Bytes& b)
+{
     if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) {
         return std::nullopt;
     }
@@ -53,7 +57,7 @@ std::optional<JpegHeaders> read_jpeg(const Bytes& b) {
             return headers;
         }
         const int length = big16(b, at + 2);
-        if (is_start_of_frame(marker) && at + 10 <= b.size()) {
+        if (isStartOfFrame(marker) && at + 10 <= b.size()) {
             ++headers.frames;
             headers.baseline = marker == 0xC0;
             headers.height = big16(b, at + 5);
@@ -65,7 +69,8 @@ std::optional<JpegHeaders> read_jpeg(const Bytes& b) {
     return std::nullopt;
 }
 
-std::optional<GifHeaders> read_gif(const Bytes& b) {
+std::optional<GifHeaders> readGif(const Bytes& b)
+{
     if (b.size() < 13) {
         return std::nullopt;
     }
@@ -74,8 +79,8 @@ std::optional<GifHeaders> read_gif(const Bytes& b) {
     headers.width = little16(b, 6);
     headers.height = little16(b, 8);
     const bool has_global = b[10] & 0x80;
-    headers.global_colours = has_global ? 2 << (b[10] & 7) : 0;
-    std::size_t at = 13 + 3 * headers.global_colours;
+    headers.globalColours = has_global ? 2 << (b[10] & 7) : 0;
+    std::size_t at = 13 + 3 * headers.globalColours;
     while (at < b.size()) {
         const int block = b[at];
         if (block == 0x3B) {
@@ -86,12 +91,12 @@ std::optional<GifHeaders> read_gif(const Bytes& b) {
             if (b[at + 1] == 0xF9 && at + 4 < b.size()) {
                 headers.transparent = headers.transparent || (b[at + 3] & 1);
             }
-            next = skip_sub_blocks(b, at + 2);
+            next = skipSubBlocks(b, at + 2);
         } else if (block == 0x2C && at + 10 < b.size()) {
             ++headers.images;
             const int packed = b[at + 9];
             const std::size_t local = packed & 0x80 ? 3 * (2u << (packed & 7)) : 0;
-            next = skip_sub_blocks(b, at + 10 + local + 1);  // one byte of LZW code size
+            next = skipSubBlocks(b, at + 10 + local + 1);  // one byte of LZW code size
         }
         if (!next) {
             return std::nullopt;
@@ -101,7 +106,8 @@ std::optional<GifHeaders> read_gif(const Bytes& b) {
     return std::nullopt;
 }
 
-std::optional<std::vector<IconImage>> read_ico(const Bytes& b) {
+std::optional<std::vector<IconImage>> readIco(const Bytes& b)
+{
     if (b.size() < 6 || little16(b, 0) != 0 || little16(b, 2) != 1) {
         return std::nullopt;
     }
@@ -123,10 +129,9 @@ std::optional<std::vector<IconImage>> read_ico(const Bytes& b) {
         if (offset + 16 > b.size() || offset + image.bytes > b.size()) {
             return std::nullopt;
         }
-        image.bitmap_bits = little16(b, offset + 14);
+        image.bitmapBits = little16(b, offset + 14);
         images.push_back(image);
     }
     return images;
 }
 
-}  // namespace picture_headers

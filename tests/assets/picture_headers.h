@@ -10,11 +10,9 @@
 
 // What a picture file's headers say, read from its bytes alone so that the
 // test does not depend on the decoders it is meant to feed.
-namespace picture_headers {
-
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes read_file(const std::filesystem::path& path);
+Bytes readFile(const std::filesystem::path& path);
 
 struct JpegHeaders {
     bool jfif = false;      // APP0 "JFIF" right after the start of image
@@ -24,26 +22,24 @@ struct JpegHeaders {
     int height = 0;
     int components = 0;
 };
-std::optional<JpegHeaders> read_jpeg(const Bytes& bytes);
+std::optional<JpegHeaders> readJpeg(const Bytes& bytes);
 
 struct GifHeaders {
     std::string version;
     int width = 0;
     int height = 0;
-    int global_colours = 0;  // 0 when there is no global colour table
+    int globalColours = 0;  // 0 when there is no global colour table
     bool transparent = false;
     int images = 0;
 };
-std::optional<GifHeaders> read_gif(const Bytes& bytes);
+std::optional<GifHeaders> readGif(const Bytes& bytes);
 
 struct IconImage {
     int width = 0;
     int height = 0;
     int colours = 0;
     int bits = 0;         // from the directory entry
-    int bitmap_bits = 0;  // from the image's own BITMAPINFOHEADER
+    int bitmapBits = 0;  // from the image's own BITMAPINFOHEADER
     std::uint32_t bytes = 0;
 };
-std::optional<std::vector<IconImage>> read_ico(const Bytes& bytes);
-
-}  // namespace picture_headers
+std::optional<std::vector<IconImage>> readIco(const Bytes& bytes);

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Plays the real game under its own X server with the pointer, reading the
 # game's state from the screen, and keeps screenshots of the key moments.
-# Usage: play_on_display.sh play_and_exit|close_mid_game PROGRAM ARTIFACT_DIR
+# Usage: play_on_display.sh play_and_exit|close_mid_game|title_and_exit PROGRAM ARTIFACT_DIR
 set -euo pipefail
 
 readonly scenario=$1
@@ -206,8 +206,14 @@ close_mid_game() {
   answer_exit_box close-box
 }
 
+# The first frame and straight out: enough to see that a program runs.
+title_and_exit() {
+  capture_rest_title
+  exit_through_exit_button
+}
+
 case $scenario in
-  play_and_exit | close_mid_game) ;;
+  play_and_exit | close_mid_game | title_and_exit) ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 start_session "$2" "$3"

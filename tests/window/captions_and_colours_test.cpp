@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/widgets/frame_box.h"
 #include "qt/widgets/shape_box.h"
+#include "tests/support/named_case.h"
 #include "tests/support/window_driver.h"
 
 #include <QImage>
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -153,13 +152,6 @@ TEST_P(CaptionsAndColours, AsTheWindowOpens)
     }
 }
 
-std::string testName(const ::testing::TestParamInfo<Look>& info)
-{
-    std::string name{controlName(info.param.control)};
-    std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryControl, CaptionsAndColours, ::testing::ValuesIn(kLooks), testName);
+INSTANTIATE_TEST_SUITE_P(EveryControl, CaptionsAndColours, ::testing::ValuesIn(kLooks), kControlCaseName);
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
 
@@ -32,8 +33,7 @@ struct Step {
     QPoint at;
 };
 
-struct RoutingCase {
-    const char* name;
+struct RoutingCase : NamedCase {
     bool inGame;
     std::vector<Step> before;
     Step step;
@@ -106,12 +106,6 @@ std::vector<std::string> handlersRun(const std::vector<std::string>& runs)
     return names;
 }
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const RoutingCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class EventRouting : public ::testing::TestWithParam<RoutingCase> {
 protected:
     WindowDriver window;
@@ -132,6 +126,6 @@ TEST_P(EventRouting, OnlyTheWiredEventReachesItsHandler)
 }
 
 INSTANTIATE_TEST_SUITE_P(TitleAndGame, EventRouting, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
+                         kCaseName);
 
 } // namespace

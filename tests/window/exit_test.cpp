@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 #include "runtime/error_report.h"
-#include "tests/window/box_answerer.h"
+#include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
+#include "tests/window/box_answerer.h"
 
 #include <QWindow>
 
@@ -17,8 +18,7 @@ using enum Control;
 
 enum class Way { ExitButton, CloseBox };
 
-struct ExitCase {
-    const char* name;
+struct ExitCase : NamedCase {
     Way way;
     bool inGame;
 };
@@ -36,12 +36,6 @@ void leave(WindowDriver& window, Way way)
     } else {
         window.session().form().windowHandle()->close();
     }
-}
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ExitCase& c, std::ostream* out)
-{
-    *out << c.name;
 }
 
 class Leaving : public ::testing::TestWithParam<ExitCase> {
@@ -74,7 +68,7 @@ TEST_P(Leaving, ShowsTheExitMessageOnceThenEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitPaths, Leaving, ::testing::ValuesIn(kExits),
-                         [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+                         kCaseName);
 
 class FailingCall : public ::testing::Test {
 protected:

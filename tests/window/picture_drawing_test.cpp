@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 #include "qt/embedded_picture.h"
+#include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
 #include "ui/window_description.h"
@@ -210,8 +211,7 @@ protected:
     WindowDriver window;
 };
 
-struct DrawingCase {
-    const char* name;
+struct DrawingCase : NamedCase {
     Scene scene;
     Control holder;
     Behind behind;
@@ -237,12 +237,6 @@ const std::vector<DrawingCase> kDrawings = {
     {"OpponentsRock", Scene::PaperWon, picGuteki, Behind::PanelGreen, {}},
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const DrawingCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 using PictureDrawing = InWindowDriver<DrawingCase>;
 
 TEST_P(PictureDrawing, OwnSizeFromTheTopLeftCutAtTheEdges)
@@ -261,10 +255,9 @@ TEST_P(PictureDrawing, OwnSizeFromTheTopLeftCutAtTheEdges)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHolder, PictureDrawing, ::testing::ValuesIn(kDrawings),
-                         [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
+                         kCaseName);
 
-struct CornerCase {
-    const char* name;
+struct CornerCase : NamedCase {
     Scene scene;
     Control holder;
     Behind behind;
@@ -276,11 +269,6 @@ const std::vector<CornerCase> kCorners = {
     {"StartButton", Scene::Title, Image1, Behind::Background},
     {"ExitButton", Scene::Title, Image3, Behind::Background},
 };
-
-void PrintTo(const CornerCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 // The corners of the part of the picture that the holder shows.
 std::vector<QPoint> visibleCorners(QSize picture, QSize holder)
@@ -309,7 +297,7 @@ TEST_P(TransparentCorner, ShowsWhatLiesBehindTheHolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(HandsAndTitleImages, TransparentCorner, ::testing::ValuesIn(kCorners),
-                         [](const ::testing::TestParamInfo<CornerCase>& info) { return std::string(info.param.name); });
+                         kCaseName);
 
 // Where the picture shows unchanged on the button face, if anywhere: its
 // opaque pixels, whatever the face shows through the transparent ones.
@@ -327,17 +315,11 @@ std::optional<QPoint> placeOnFace(const Seen& seen, QRect face, const QImage& pi
     return std::nullopt;
 }
 
-struct ButtonCase {
-    const char* name;
+struct ButtonCase : NamedCase {
     Control button;
 };
 
 const std::vector<ButtonCase> kButtons = {{"Rock", gu0}, {"Scissors", ty2}, {"Paper", pa1}};
-
-void PrintTo(const ButtonCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 using HandButton = InWindowDriver<ButtonCase>;
 
@@ -380,6 +362,6 @@ TEST_P(HandButton, DisabledRenderingChangesThePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHand, HandButton, ::testing::ValuesIn(kButtons),
-                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+                         kCaseName);
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
 
@@ -15,8 +16,7 @@ using enum Control;
 
 const std::vector<Control> kStagePictures = {pic1, pic2, pic3, pic4, pic5, pic6};
 
-struct GameCase {
-    const char* name;
+struct GameCase : NamedCase {
     // Every roll: 0 wins a rock throw, 0.99 loses it.
     float random;
     const char* lastLine;
@@ -72,12 +72,6 @@ Played playToTheEnd(WindowDriver& window, Control shrinking)
     return played;
 }
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const GameCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class PlayedGame : public ::testing::TestWithParam<GameCase> {
 protected:
     WindowDriver window;
@@ -115,7 +109,7 @@ TEST_P(PlayedGame, RealClicksPlayTheMatchBackToTheTitle)
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeMatch, PlayedGame, ::testing::ValuesIn(kGames),
-                         [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
+                         kCaseName);
 
 // The colour the player sees at a point given in device-independent pixels.
 QColor colourAt(const QImage& image, QPoint point)

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/named_case.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -13,24 +15,18 @@ namespace {
 // Only a hang guard: a run that ends at all ends in well under a second.
 constexpr int kHangMilliseconds = 30000;
 
-struct ProgramCase {
+struct ProgramCase : NamedCase {
     const char* scenario;
     int exitStatus;
     QStringList boxes;
 };
 
 const std::vector<ProgramCase> kRuns = {
-    {"exit-button", 0, {QStringLiteral("box ミラコルテ|終了します")}},
-    {"close-box", 0, {QStringLiteral("box ミラコルテ|終了します")}},
-    {"failing-call", 1,
+    {"exit_button", "exit-button", 0, {QStringLiteral("box ミラコルテ|終了します")}},
+    {"close_box", "close-box", 0, {QStringLiteral("box ミラコルテ|終了します")}},
+    {"failing_call", "failing-call", 1,
      {QStringLiteral("box ミラコルテ|実行時エラー '-7':\n\nコントロール Image1（Image）の Visible の書き込み に失敗しました。")}},
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ProgramCase& c, std::ostream* out)
-{
-    *out << c.scenario;
-}
 
 class WholeProgram : public ::testing::TestWithParam<ProgramCase> {};
 
@@ -46,10 +42,6 @@ TEST_P(WholeProgram, EndsWithItsBoxesAndStatus)
     EXPECT_EQ(printed.trimmed(), run.boxes.join(QStringLiteral("\n")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, WholeProgram, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<ProgramCase>& info) {
-                             QString name = QString::fromUtf8(info.param.scenario);
-                             return name.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Runs, WholeProgram, ::testing::ValuesIn(kRuns), kCaseName);
 
 } // namespace

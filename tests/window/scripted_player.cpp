@@ -5,9 +5,9 @@
 // "box <title>|<text>", one line each.
 #include "app/miracorte_application.h"
 #include "qt/forms_main.h"
-#include "tests/window/box_answerer.h"
 #include "tests/support/pointer.h"
 #include "tests/support/scripted_runtime.h"
+#include "tests/window/box_answerer.h"
 
 #include <QTimer>
 #include <QWindow>

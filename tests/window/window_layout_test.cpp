@@ -4,6 +4,7 @@
 #include "qt/widgets/image_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/shape_box.h"
+#include "tests/support/named_case.h"
 #include "tests/support/window_driver.h"
 
 #include <QFontInfo>
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -81,15 +81,8 @@ TEST_P(WindowLayout, BuiltWidgetFollowsTheDescription)
     EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, takesFocus);
 }
 
-std::string testName(const ::testing::TestParamInfo<ControlLayout>& info)
-{
-    std::string name{controlName(info.param.control)};
-    std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryControl, WindowLayout, ::testing::ValuesIn(windowLayout().begin(), windowLayout().end()),
-                         testName);
+                         kControlCaseName);
 
 class WindowFrame : public ::testing::Test {
 protected:
@@ -108,6 +101,21 @@ TEST_F(WindowFrame, FixedClientAreaWithCloseBoxOnly)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     const QRect screen = form.screen()->availableGeometry();
     EXPECT_LE((form.frameGeometry().center() - screen.center()).manhattanLength(), 2 * 8);
+}
+
+// The desktop icon set fills in the window icon, but the icon file keeps its
+// own two images.
+TEST_F(WindowFrame, IconHasEveryDesktopSizeAndTheIconFilesOwnImages)
+{
+    const QIcon icon = window.session().form().windowIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << " px";
+    }
+    const QIcon iconFile(QStringLiteral(":/pictures/icon.ico"));
+    for (const int size : {16, 32}) {
+        const QSize square(size, size);
+        EXPECT_EQ(icon.pixmap(square, 1.0).toImage(), iconFile.pixmap(square, 1.0).toImage()) << size << " px";
+    }
 }
 
 TEST_F(WindowFrame, DialogueLineIsBoldGothicWhiteOnBlack)

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 from gif import gif_bytes
-from icon import ICON_SIZES, ico_bytes, icon_picture
+from icon import THEME_SIZES, ico_bytes, theme_icon_picture
 from pictures import PICTURES
 from verify import verify
 
@@ -41,8 +41,8 @@ def main():
         print("%-16s %7d bytes" % (row.file, len(data)))
     icons = ASSETS / "icons"
     icons.mkdir(exist_ok=True)
-    for size in ICON_SIZES:
-        icon_picture(size).save(icons / ("miracorte-%d.png" % size))
+    for size in THEME_SIZES:
+        theme_icon_picture(size).save(icons / ("miracorte-%d.png" % size))
     return 0 if verify(ASSETS) else 1
 
 

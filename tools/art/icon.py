@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: MIT
 """The program icon: a bold V sign on a red disc, simple enough to read at
 16 pixels, as a 16-colour ICO with a 32 and a 16 pixel image (written by
-hand: Pillow writes only 32-bit icons)."""
+hand: Pillow writes only 32-bit icons), and as the desktop's icon set."""
 import struct
 
 from PIL import Image
 
-from canvas import Canvas, Transform
+from canvas import Canvas, Transform, ellipse_points
 
 ICON_SIZES = (32, 16)
+THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)  # the hicolor theme's usual sizes
+DETAIL_FROM = 48  # smaller, the shine and the thumb would blur into the outline
 ICON_COLOURS = 16
 SEEN_ALPHA = 128  # the AND mask is all or nothing
 
@@ -17,19 +19,35 @@ SEEN_ALPHA = 128  # the AND mask is all or nothing
 DISC = (236, 76, 96, 255)
 INK = (70, 30, 40, 255)
 WHITE = (255, 255, 255, 255)
+SHINE = (246, 140, 152, 255)
 
 
-def icon_picture(size):
+def icon_canvas(size, detailed):
     """Drawn on a 32-unit grid and scaled to the icon size."""
     c = Canvas(size, size)
     c.transform = Transform(scale=size / 32)
     c.ellipse(16, 16, 15, 15, DISC, INK, 1.6)
+    if detailed:
+        c.line(ellipse_points(16, 16, 11.5, 11.5, 200, 250, 12), SHINE, 1.6)
     for tip in ((10, 5), (22, 5)):
         c.line([(16, 19), tip], INK, 8)
     for tip in ((10, 5), (22, 5)):
         c.line([(16, 19), tip], WHITE, 5)
     c.ellipse(16, 22, 7, 6, WHITE, INK, 1.6)
-    return c.result()
+    if detailed:
+        c.line(ellipse_points(16, 19, 5.5, 4.5, 30, 150, 16), INK, 1.0)
+    return c
+
+
+def icon_picture(size):
+    """The ICO's own drawing, plain enough for 16 pixels."""
+    return icon_canvas(size, detailed=False).result()
+
+
+def theme_icon_picture(size):
+    """One size of the desktop icon set: the ICO's own drawing up to 32
+    pixels, with a shine on the disc and the thumb across the fist above."""
+    return icon_canvas(size, detailed=size >= DETAIL_FROM).result()
 
 
 def row_bytes(bits_per_row):
