@@ -25,8 +25,6 @@ constexpr std::array kHands = {
 // The opponent's pictures are hidden in this order, leaving out the one shown.
 constexpr std::array kOpponentHideOrder = {picPateki, picTyoteki, picGuteki};
 
-constexpr std::u16string_view kShout = u"ぽんっ!!";
-
 // The roll's constants are single precision; the arithmetic is double, so
 // 1 + 100 * r is exact for every float r.
 constexpr float kRollScale = 100.0F;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 enum class Hand : std::uint8_t { Gu, Choki, Pa };
 enum class Outcome : std::uint8_t { Win, Draw, Loss };
@@ -50,3 +51,6 @@ void handClick(FormsRuntime& runtime, GameState& state, Hand hand);
 void gu_Click(FormsRuntime& runtime, GameState& state, std::int16_t index);
 void ty_Click(FormsRuntime& runtime, GameState& state, std::int16_t index);
 void pa_Click(FormsRuntime& runtime, GameState& state, std::int16_t index);
+
+// The dialogue line of every throw.
+inline constexpr std::u16string_view kShout = u"ぽんっ!!";

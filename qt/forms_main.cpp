@@ -12,10 +12,10 @@ void prepareApplication(const ApplicationDescription& application)
 {
     QLocale::setDefault(QLocale(QString::fromUtf8(application.locale.data(), static_cast<qsizetype>(application.locale.size()))));
     QGuiApplication::setApplicationDisplayName(toQString(application.window.caption));
-    installGothicStandIns(application.window.font.face);
+    installCarriedGothic(application.window.font.face);
     for (const ControlLayout& row : application.layout) {
         if (row.font) {
-            installGothicStandIns(row.font->face);
+            installCarriedGothic(row.font->face);
         }
     }
     QApplication::setFont(qtFont(application.window.font));

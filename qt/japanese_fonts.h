@@ -5,11 +5,16 @@
 #include "ui/window_description.h"
 
 #include <QFont>
+#include <QString>
 
-// Where the window's gothic face is not installed, Qt falls back along a
-// chain of installed Japanese proportional gothics, so that no glyph of the
-// game's texts is ever missing.
-void installGothicStandIns(std::u16string_view face);
+// The program carries its own proportional gothic, cut down to the game's
+// texts, with the advance widths of the face the layout was drawn for.
+// Once installed it draws `face` on every machine, whether or not that face
+// or any other Japanese font is installed, so the text is the same
+// everywhere and always fits its control.
+void installCarriedGothic(std::u16string_view face);
+// The family of the carried gothic; empty when the program lacks it.
+QString carriedGothicFamily();
 
 // Sized in pixels at 96 dots per inch, so text keeps its place in the
 // twips layout whatever the screen's dots per inch.

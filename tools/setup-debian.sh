@@ -9,7 +9,7 @@ packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev
   qt6-base-dev libgl-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-noto-cjk fonttools
   xvfb xdotool x11-utils openbox imagemagick
   desktop-file-utils
   dpkg-dev file lintian appstream

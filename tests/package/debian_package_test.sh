@@ -19,7 +19,7 @@ trap 'rm -rf "$scratch"' EXIT
 deb=""
 
 # Control field and the pattern its value must match; Depends is checked for
-# what the libraries' symbols and the fonts ask for.
+# what the libraries' symbols ask for (the program carries its own font).
 readonly FIELDS=(
   "Package|^miracorte$"
   "Version|^${version//./\\.}$"
@@ -28,7 +28,6 @@ readonly FIELDS=(
   "Maintainer|^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$"
   "Depends|libc6 \\(>= "
   "Depends|libqt6widgets6 \\(>= "
-  "Depends|fonts-ipafont-gothic"
 )
 
 fail() {

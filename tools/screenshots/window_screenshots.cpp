@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-// Saves the title screen, a game in progress and the farewell as PNG files,
-// rendered by the game's own window on Qt's offscreen platform.
+// Saves the title screen, a game in progress, her longest line and the
+// farewell as PNG files, rendered by the game's own window on Qt's offscreen
+// platform.
 //   window_screenshots <folder>
 #include "app/miracorte_application.h"
 #include "qt/forms_main.h"
@@ -55,6 +56,9 @@ int main(int argc, char* argv[])
     bool saved = save(window, folder, "title.png");
     playFirstThrow(window);
     saved = save(window, folder, "game.png") && saved;
+    // Step 23 fills both lines of the dialogue label.
+    window.playUntil([&] { return window.currentLine().startsWith(QStringLiteral("こ、こうなったら")); });
+    saved = save(window, folder, "longest-line.png") && saved;
     window.playUntil([&] { return window.currentLine() == QStringLiteral("また遊んでね！！"); });
     saved = save(window, folder, "farewell.png") && saved;
     return saved ? 0 : 1;
