@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent, QPixmap picture) : QWidget(parent), picture_(std::move(picture))
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -14,4 +14,10 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::setPicture(QPixmap picture)
+{
+    picture_ = std::move(picture);
+    update();
 }
