@@ -4,6 +4,16 @@
 
 #include "app/wired_game.h"
 
+#include <array>
+
+namespace {
+
+// What the start button shows: the panel, the line, the message button and
+// the first stage picture.
+constexpr std::array kFirstGame = {Control::Frame1, Control::lblMsg, Control::comMsg, Control::pic1};
+
+} // namespace
+
 ApplicationDescription miraCorteApplication()
 {
     return {
@@ -12,5 +22,6 @@ ApplicationDescription miraCorteApplication()
         .window = windowSettings(),
         .layout = windowLayout(),
         .makeHandlers = []() -> std::unique_ptr<EventHandlers> { return std::make_unique<WiredGame>(); },
+        .warmWhileIdle = kFirstGame,
     };
 }

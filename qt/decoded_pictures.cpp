@@ -4,53 +4,71 @@
 
 #include "qt/embedded_picture.h"
 
-#include <QFile>
-#include <QGuiApplication>
-
-#include <algorithm>
-#include <atomic>
-#include <thread>
-
-namespace {
-
-QImage decode(std::string_view name, qreal devicePixelRatio)
+DecodedPictures::~DecodedPictures()
 {
-    const EmbeddedPictureFile file = embeddedPictureFile(name, devicePixelRatio);
-    if (name.empty() || !QFile::exists(file.path)) {
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+}
+
+void DecodedPictures::decodeAhead(std::vector<PictureRequest> requests)
+{
+    if (worker_.joinable()) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const PictureRequest& request : requests) {
+            ahead_.try_emplace(request.name);
+        }
+    }
+    worker_ = std::jthread([this, queue = std::move(requests)](const std::stop_token& stop) { decodeQueued(stop, queue); });
+}
+
+void DecodedPictures::decodeQueued(const std::stop_token& stop, const std::vector<PictureRequest>& requests)
+{
+    for (const PictureRequest& request : requests) {
+        if (stop.stop_requested()) {
+            return;
+        }
+        {
+            const std::scoped_lock lock(mutex_);
+            const auto found = ahead_.find(request.name);
+            if (found == ahead_.end() || found->second.stage != Stage::Queued) {
+                continue;
+            }
+            found->second.stage = Stage::Decoding;
+        }
+        QImage image = decodeEmbeddedPicture(request.name, request.room, request.devicePixelRatio);
+        {
+            const std::scoped_lock lock(mutex_);
+            Ahead& ahead = ahead_.at(request.name);
+            ahead.image = std::move(image);
+            ahead.stage = Stage::Decoded;
+        }
+        decoded_.notify_all();
+    }
+}
+
+QImage DecodedPictures::claim(std::string_view name)
+{
+    std::unique_lock lock(mutex_);
+    const auto found = ahead_.find(name);
+    if (found == ahead_.end()) {
         return {};
     }
-    QImage picture(file.path);
-    picture.setDevicePixelRatio(file.density);
-    return picture;
+    decoded_.wait(lock, [&] { return found->second.stage != Stage::Decoding; });
+    QImage image = std::move(found->second.image);
+    ahead_.erase(found);
+    return image;
 }
 
-} // namespace
-
-DecodedPictures::DecodedPictures(const std::vector<std::string_view>& names)
+QPixmap DecodedPictures::take(const PictureRequest& request)
 {
-    // The densest screen decides, so the window is sharp wherever it opens.
-    const qreal devicePixelRatio = qGuiApp->devicePixelRatio();
-    std::vector<QImage> decoded(names.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < names.size(); i = next++) {
-            decoded[i] = decode(names[i], devicePixelRatio);
-        }
-    };
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, names.size());
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < workers; ++i) {
-        helpers.emplace_back(work);
+    QImage image = claim(request.name);
+    if (image.isNull()) {
+        image = decodeEmbeddedPicture(request.name, request.room, request.devicePixelRatio);
     }
-    work();
-    helpers.clear();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        images_.emplace(names[i], std::move(decoded[i]));
-    }
-}
-
-QPixmap DecodedPictures::take(std::string_view name)
-{
-    const auto found = images_.find(name);
-    return found == images_.end() ? QPixmap{} : QPixmap::fromImage(std::move(found->second));
+    return QPixmap::fromImage(std::move(image));
 }

@@ -4,23 +4,59 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
-// Every picture of the window, decoded before the window is built. Decoding
-// is most of the start-up time, so the pictures are decoded side by side,
-// one worker per core; the widgets then only turn them into pixmaps.
+// One picture of the window and the room its holder gives it.
+struct PictureRequest {
+    std::string_view name;
+    QSize room;
+    // The densest screen decides, so the window is sharp wherever it opens.
+    qreal devicePixelRatio;
+};
+
+// The window's pictures, decoded when a holder first needs one, or ahead of
+// that on a worker thread while the program is idle. Decoding is most of
+// what start-up would cost otherwise, so nothing is decoded before it is
+// asked for.
 class DecodedPictures {
 public:
-    explicit DecodedPictures(const std::vector<std::string_view>& names);
+    DecodedPictures() = default;
+    DecodedPictures(const DecodedPictures&) = delete;
+    DecodedPictures& operator=(const DecodedPictures&) = delete;
+    ~DecodedPictures();
 
-    // Hands a picture over to its holder, once: a null pixmap when the
+    // Starts decoding these on one worker thread, in this order. A picture
+    // taken before the worker reaches it is decoded by the taker instead.
+    void decodeAhead(std::vector<PictureRequest> requests);
+
+    // Hands a picture over to its holder: the worker's if it has decoded it
+    // or is decoding it, otherwise decoded now. A null pixmap when the
     // program holds no such picture, so that the holder shows only its back
     // colour. Moving the image lets the pixmap take its pixels without a copy.
-    QPixmap take(std::string_view name);
+    QPixmap take(const PictureRequest& request);
 
 private:
-    std::map<std::string_view, QImage> images_;
+    enum class Stage { Queued, Decoding, Decoded };
+    struct Ahead {
+        Stage stage = Stage::Queued;
+        QImage image;
+    };
+
+    void decodeQueued(const std::stop_token& stop, const std::vector<PictureRequest>& requests);
+    // Claims the picture from the worker: its image once decoded, or a null
+    // image when the worker has not started it and never will.
+    QImage claim(std::string_view name);
+
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::map<std::string_view, Ahead> ahead_;
+    // Last, so that it stops and joins before the rest goes.
+    std::jthread worker_;
 };

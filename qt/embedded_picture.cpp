@@ -16,6 +16,23 @@ QString highDensityPath(const QString& path)
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
+// The part of the reader's picture that fits `room`, in the file's own
+// pixels. The JPEG reader skips the rows and blocks past the clip; the GIF
+// reader has no clip and decodes the whole picture, cut afterwards so that
+// only the part that shows stays in memory.
+QImage readShown(QImageReader& reader, QSize room)
+{
+    const QRect shown(QPoint(), reader.size().boundedTo(room));
+    if (shown.size() == reader.size()) {
+        return reader.read();
+    }
+    if (reader.supportsOption(QImageIOHandler::ClipRect)) {
+        reader.setClipRect(shown);
+        return reader.read();
+    }
+    return reader.read().copy(shown);
+}
+
 } // namespace
 
 QString embeddedPicturePath(std::string_view name)
@@ -47,4 +64,28 @@ EmbeddedPictureFile embeddedPictureFile(std::string_view name, qreal devicePixel
         }
     }
     return {plain, 1.0};
+}
+
+QSize embeddedPictureSize(std::string_view name)
+{
+    if (name.empty()) {
+        return {};
+    }
+    QImageReader reader(embeddedPicturePath(name));
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+QImage decodeEmbeddedPicture(std::string_view name, QSize room, qreal devicePixelRatio)
+{
+    if (name.empty()) {
+        return {};
+    }
+    const EmbeddedPictureFile file = embeddedPictureFile(name, devicePixelRatio);
+    QImageReader reader(file.path);
+    if (!reader.canRead()) {
+        return {};
+    }
+    QImage image = readShown(reader, room * file.density);
+    image.setDevicePixelRatio(file.density);
+    return image;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <string_view>
@@ -27,3 +29,14 @@ struct EmbeddedPictureFile {
 // one; the plain picture otherwise. Drawn at its density, either file covers
 // the same device-independent size, so the layout never changes.
 EmbeddedPictureFile embeddedPictureFile(std::string_view name, qreal devicePixelRatio);
+
+// The picture's size as drawn, read from its header without decoding it;
+// empty when the program holds no such picture.
+QSize embeddedPictureSize(std::string_view name);
+
+// The part of the picture that shows in a holder of size `room`, which draws
+// it at its own size from its top-left corner: only that part is decoded
+// where the format allows. The file is the one for the screen's density, and
+// the image carries that density. A null image when the program holds no
+// such picture.
+QImage decodeEmbeddedPicture(std::string_view name, QSize room, qreal devicePixelRatio);

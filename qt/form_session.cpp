@@ -30,8 +30,9 @@ const std::array<FormSession::EventSource, 3> FormSession::kEventSources = {{
 FormSession::FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
     : application_(application), runtime_(application.window, application.layout, [this] { endProgram(0); }),
       decorated_(decorate ? decorate(runtime_) : nullptr), handlersRuntime_(handlersRuntime(runtime_, decorated_)),
-      handlers_(application.makeHandlers())
+      handlers_(application.makeHandlers()), afterFirstFrame_(runtime_.window(), application.warmWhileIdle)
 {
+    connect(&afterFirstFrame_, &AfterFirstFrame::done, this, &FormSession::warmedUp);
     for (const ControlRow& control : controlSet()) {
         const auto* source = std::find_if(kEventSources.begin(), kEventSources.end(),
                                           [&](const EventSource& row) { return row.kind == control.kind; });

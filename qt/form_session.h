@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/after_first_frame.h"
 #include "qt/qt_forms_runtime.h"
 #include "runtime/application_description.h"
 #include "runtime/error_report.h"
@@ -43,6 +44,8 @@ public:
 signals:
     // The event loop should stop and the program end with this status.
     void programEnded(int exitStatus);
+    // The work after the first frame is done: the first game is warmed up.
+    void warmedUp();
 
 private:
     // The kinds whose widgets raise events, and how each is listened to; the
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<FormsRuntime> decorated_;
     FormsRuntime& handlersRuntime_;
     std::unique_ptr<EventHandlers> handlers_;
+    AfterFirstFrame afterFirstFrame_;
     bool loaded_ = false;
     bool ended_ = false;
     int exitStatus_ = 0;

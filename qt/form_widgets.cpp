@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "qt/form_widgets.h"
 
-#include "qt/decoded_pictures.h"
 #include "qt/embedded_picture.h"
 #include "qt/japanese_fonts.h"
 #include "qt/qt_text.h"
@@ -12,11 +11,14 @@
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/shape_box.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -25,33 +27,29 @@ QColor qtColour(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-QWidget* makeFrame(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
+QWidget* makeFrame(const ControlLayout& layout, QWidget* parent)
 {
     return new FrameBox(parent, toQString(layout.fixedCaption));
 }
 
-QWidget* makePictureBox(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
+QWidget* makePictureBox(const ControlLayout& /*layout*/, QWidget* parent)
 {
-    return new PictureBox(parent, pictures.take(layout.picture));
+    return new PictureBox(parent);
 }
 
-QWidget* makeButton(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
+QWidget* makeButton(const ControlLayout& layout, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     // Enter and Escape press no button of the window.
     button->setAutoDefault(false);
     button->setDefault(false);
-    if (layout.style == ButtonStyle::Graphical) {
-        const QPixmap picture = pictures.take(layout.picture);
-        button->setIcon(picture);
-        button->setIconSize(picture.deviceIndependentSize().toSize());
-    } else {
+    if (layout.style == ButtonStyle::Standard) {
         button->setText(toQString(layout.fixedCaption));
     }
     return button;
 }
 
-QWidget* makeLabel(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
+QWidget* makeLabel(const ControlLayout& layout, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -62,12 +60,12 @@ QWidget* makeLabel(const ControlLayout& layout, QWidget* parent, DecodedPictures
     return label;
 }
 
-QWidget* makeImage(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
+QWidget* makeImage(const ControlLayout& /*layout*/, QWidget* parent)
 {
-    return new ImageBox(parent, pictures.take(layout.picture));
+    return new ImageBox(parent);
 }
 
-QWidget* makeShape(const ControlLayout& layout, QWidget* parent, DecodedPictures& /*pictures*/)
+QWidget* makeShape(const ControlLayout& layout, QWidget* parent)
 {
     std::optional<QColor> back;
     if (layout.opaqueBack) {
@@ -83,7 +81,7 @@ QWidget* makeShape(const ControlLayout& layout, QWidget* parent, DecodedPictures
 
 struct WidgetMaker {
     ControlKind kind;
-    QWidget* (*make)(const ControlLayout&, QWidget*, DecodedPictures&);
+    QWidget* (*make)(const ControlLayout&, QWidget*);
 };
 
 constexpr std::array kMakers = {
@@ -95,12 +93,12 @@ constexpr std::array kMakers = {
     WidgetMaker{ControlKind::Shape, makeShape},
 };
 
-QWidget* makeWidget(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
+QWidget* makeWidget(const ControlLayout& layout, QWidget* parent)
 {
     const ControlKind kind = controlKind(layout.control);
     const auto* maker = std::find_if(kMakers.begin(), kMakers.end(),
                                      [kind](const WidgetMaker& row) { return row.kind == kind; });
-    return maker->make(layout, parent, pictures);
+    return maker->make(layout, parent);
 }
 
 void applyColours(QWidget& widget, const ControlLayout& layout)
@@ -150,39 +148,41 @@ std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout
     return order;
 }
 
-std::vector<std::string_view> pictureNames(const WindowSettings& settings, std::span<const ControlLayout> layout)
+void giveButtonIcon(QPushButton& button, const QPixmap& picture)
 {
-    std::vector<std::string_view> names = {settings.picture};
-    for (const ControlLayout& row : layout) {
-        if (!row.picture.empty()) {
-            names.push_back(row.picture);
-        }
+    button.setIcon(picture);
+    button.setIconSize(picture.deviceIndependentSize().toSize());
+}
+
+// How each kind of holder takes its picture.
+std::function<void(QPixmap)> pictureGiver(QWidget* widget, ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Form: return [widget](QPixmap p) { static_cast<FormWidget*>(widget)->setPicture(std::move(p)); };
+    case ControlKind::PictureBox: return [widget](QPixmap p) { static_cast<PictureBox*>(widget)->setPicture(std::move(p)); };
+    case ControlKind::Image: return [widget](QPixmap p) { static_cast<ImageBox*>(widget)->setPicture(std::move(p)); };
+    case ControlKind::CommandButton:
+        return [widget](const QPixmap& p) { giveButtonIcon(*static_cast<QPushButton*>(widget), p); };
+    default: break;
     }
-    return names;
+    throw std::logic_error("a control kind that holds no picture");
 }
 
 } // namespace
 
 FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout)
-    : FormWidgets(settings, layout, DecodedPictures(pictureNames(settings, layout)))
-{
-}
-
-FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout,
-                         DecodedPictures&& pictures)
     : form_(std::make_unique<FormWidget>(QSize(twipsToPixels(settings.clientWidthTwips),
-                                               twipsToPixels(settings.clientHeightTwips)),
-                                         pictures.take(settings.picture))),
-      widgets_(controlSet().size(), nullptr)
+                                               twipsToPixels(settings.clientHeightTwips)))),
+      widgets_(controlSet().size(), nullptr), icon_(settings.icon)
 {
     form_->setWindowTitle(toQString(settings.caption));
-    form_->setWindowIcon(embeddedWindowIcon(settings.icon));
     form_->setFont(qtFont(settings.font));
     widgets_.front() = form_.get();
+    addPictureHolder(Control::Form1, settings.picture);
 
     for (const ControlLayout& row : layout) {
         const ControlRow& control = controlRow(row.control);
-        QWidget* widget = makeWidget(row, this->widget(control.container), pictures);
+        QWidget* widget = makeWidget(row, this->widget(control.container));
         widget->setGeometry(pixelRect(row.geometry));
         if (row.font) {
             widget->setFont(qtFont(*row.font));
@@ -190,6 +190,9 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
         applyColours(*widget, row);
         applyStartValues(*widget, control);
         widgets_.at(static_cast<std::size_t>(row.control)) = widget;
+        if (!row.picture.empty()) {
+            addPictureHolder(row.control, row.picture);
+        }
     }
 
     const std::vector<const ControlLayout*> stacking = frontToBack(layout);
@@ -211,4 +214,42 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
 QWidget* FormWidgets::widget(Control control) const
 {
     return widgets_.at(static_cast<std::size_t>(control));
+}
+
+void FormWidgets::addPictureHolder(Control control, std::string_view picture)
+{
+    QWidget* holder = widget(control);
+    pictures_.add({.widget = holder,
+                   .request = {.name = picture, .room = holder->size(), .devicePixelRatio = qGuiApp->devicePixelRatio()},
+                   .give = pictureGiver(holder, controlKind(control))});
+}
+
+void FormWidgets::givePicturesWithin(Control control)
+{
+    pictures_.giveWithin(widget(control));
+}
+
+void FormWidgets::decodePicturesAhead()
+{
+    pictures_.decodeAhead();
+}
+
+void FormWidgets::setWindowIcon()
+{
+    form_->setWindowIcon(embeddedWindowIcon(icon_));
+}
+
+QPixmap FormWidgets::heldPicture(Control control) const
+{
+    QWidget* holder = widget(control);
+    switch (controlKind(control)) {
+    case ControlKind::Form: return static_cast<FormWidget*>(holder)->picture();
+    case ControlKind::PictureBox: return static_cast<PictureBox*>(holder)->picture();
+    case ControlKind::Image: return static_cast<ImageBox*>(holder)->picture();
+    case ControlKind::CommandButton: {
+        const auto* button = static_cast<QPushButton*>(holder);
+        return button->icon().isNull() ? QPixmap() : button->icon().pixmap(button->iconSize());
+    }
+    default: return {};
+    }
 }

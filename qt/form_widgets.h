@@ -2,17 +2,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/lazy_pictures.h"
 #include "qt/widgets/form_widget.h"
 #include "ui/window_description.h"
 
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
-class DecodedPictures;
-
 // Form1 and one widget per control, made from the window description with
-// the control set's start values, stacked and in tab order.
+// the control set's start values, stacked and in tab order. Each picture
+// holder gets its picture when it first shows, or ahead when asked.
 class FormWidgets {
 public:
     FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout);
@@ -21,10 +22,23 @@ public:
     // The widget of a control; null for a control array, which has none.
     QWidget* widget(Control control) const;
 
-private:
-    FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout,
-                DecodedPictures&& pictures);
+    // Gives their pictures to the control and to what shows with it, so
+    // that showing it later decodes nothing.
+    void givePicturesWithin(Control control);
+    // Decodes the pictures not given yet on a worker thread.
+    void decodePicturesAhead();
+    // Decoding the icon costs start-up time and the first frame does not
+    // need it, so it is set afterwards.
+    void setWindowIcon();
+    // The picture a holder holds now: null before it has been given one.
+    QPixmap heldPicture(Control control) const;
 
+private:
+    void addPictureHolder(Control control, std::string_view picture);
+
+    // First, so that it outlives the widgets it watches.
+    LazyPictures pictures_;
     std::unique_ptr<FormWidget> form_;
     std::vector<QWidget*> widgets_;
+    std::string_view icon_;
 };

@@ -19,6 +19,7 @@ public:
                    std::function<void()> endProgram);
 
     const FormWidgets& window() const { return window_; }
+    FormWidgets& window() { return window_; }
     // Counted references given out and not yet given back.
     int liveReferences() const { return liveReferences_; }
 

@@ -21,4 +21,8 @@ struct ApplicationDescription {
     std::span<const ControlLayout> layout;
     // One set of handlers, and so one set of game variables, per run.
     std::unique_ptr<EventHandlers> (*makeHandlers)();
+    // Hidden controls that the first game shows. Once the window has drawn
+    // its first frame and the program is idle, each is drawn once off screen
+    // with its pictures, so that the first game opens as fast as later ones.
+    std::span<const Control> warmWhileIdle = {};
 };

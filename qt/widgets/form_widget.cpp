@@ -14,11 +14,16 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 } // namespace
 
-FormWidget::FormWidget(QSize clientSize, QPixmap background)
-    : QWidget(nullptr, kFrame), background_(std::move(background))
+FormWidget::FormWidget(QSize clientSize) : QWidget(nullptr, kFrame)
 {
     setFixedSize(clientSize);
     setMouseTracking(true);
+}
+
+void FormWidget::setPicture(QPixmap background)
+{
+    background_ = std::move(background);
+    update();
 }
 
 void FormWidget::paintEvent(QPaintEvent* /*event*/)

@@ -7,12 +7,17 @@
 
 // The window Form1: a fixed client area with its background picture drawn at
 // its own size from the top-left corner. It raises MouseMove where the
-// pointer is over no control, and Unload when it is being closed.
+// pointer is over no control, and Unload when it is being closed. The
+// background is given once the window is built, so that it is decoded only
+// when needed.
 class FormWidget : public QWidget {
     Q_OBJECT
 
 public:
-    FormWidget(QSize clientSize, QPixmap background);
+    explicit FormWidget(QSize clientSize);
+
+    void setPicture(QPixmap background);
+    const QPixmap& picture() const { return background_; }
 
 signals:
     void mouseMoved();

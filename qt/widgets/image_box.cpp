@@ -5,9 +5,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ImageBox::ImageBox(QWidget* parent, QPixmap picture) : QWidget(parent), picture_(std::move(picture))
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
+}
+
+void ImageBox::setPicture(QPixmap picture)
+{
+    picture_ = std::move(picture);
+    update();
 }
 
 void ImageBox::paintEvent(QPaintEvent* /*event*/)

@@ -8,11 +8,16 @@
 // A picture drawn on its container's surface at its own size; where it is
 // transparent the container shows through. It takes the pointer: MouseMove
 // while the pointer moves over it, Click for a left press and release on it.
+// The picture is given once the box is built, so that it is decoded only
+// when needed.
 class ImageBox : public QWidget {
     Q_OBJECT
 
 public:
-    ImageBox(QWidget* parent, QPixmap picture);
+    explicit ImageBox(QWidget* parent);
+
+    void setPicture(QPixmap picture);
+    const QPixmap& picture() const { return picture_; }
 
 signals:
     void mouseMoved();

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent, QPixmap picture) : QWidget(parent), picture_(std::move(picture))
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -16,4 +16,10 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/)
     // Only a screen whose density the picture was not drawn for scales it.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::setPicture(QPixmap picture)
+{
+    picture_ = std::move(picture);
+    update();
 }

@@ -7,12 +7,16 @@
 
 // A box with a window of its own: its back colour, and its picture at the
 // picture's own size from the top-left corner, cut off at the box's edges.
-// It can take the focus; it raises no event the game handles.
+// It can take the focus; it raises no event the game handles. The picture is
+// given once the box is built, so that it is decoded only when needed.
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(QWidget* parent, QPixmap picture);
+    explicit PictureBox(QWidget* parent);
+
+    void setPicture(QPixmap picture);
+    const QPixmap& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

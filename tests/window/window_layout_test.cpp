@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,10 @@ TEST_F(WindowFrame, CentredWithItsFrameOrKeptOnTheScreen)
 // own two images.
 TEST_F(WindowFrame, IconHasEveryDesktopSizeAndTheIconFilesOwnImages)
 {
-    const QIcon icon = window.session().form().windowIcon();
+    const FormWidget& form = window.session().form();
+    // The icon is set once the first frame is drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.windowIcon().isNull(); }));
+    const QIcon icon = form.windowIcon();
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << " px";
     }

@@ -1,11 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 // What one click costs in the real window: the handler and the repaint of
-// the whole window, for the message button and for a hand button.
+// the whole window, for the message button, a hand button and the start
+// button of every game after the first; and the peak memory of the whole
+// session beside that of a bare Qt window.
 #include "app/miracorte_application.h"
 #include "qt/forms_main.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
+#include "spread.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
@@ -19,6 +27,9 @@
 namespace {
 
 constexpr std::size_t kClicksPerKind = 5000;
+constexpr int kFloorRuns = 5;
+// As in a fresh process's first start click: the window idles first.
+constexpr int kIdleMilliseconds = 300;
 
 struct Figures {
     std::vector<double> microseconds;
@@ -33,14 +44,11 @@ struct Figures {
         }
     }
 
-    void print(const char* what)
+    void print(const char* what) const
     {
-        std::sort(microseconds.begin(), microseconds.end());
-        const auto at = [this](double share) {
-            return microseconds.at(static_cast<std::size_t>(share * static_cast<double>(microseconds.size() - 1)));
-        };
-        std::printf("  %-22s %5zu clicks   median %7.1f us   p99 %7.1f us   max %7.1f us\n", what,
-                    microseconds.size(), at(0.5), at(0.99), microseconds.back());
+        const Spread s = spreadOf(microseconds);
+        std::printf("  %-26s n %5zu   min %7.1f   median %7.1f   p99 %7.1f   max %7.1f us\n", what, s.n, s.min,
+                    s.median, s.p99, s.max);
     }
 };
 
@@ -51,6 +59,38 @@ double timedClick(WindowDriver& window, Control control)
     window.session().form().repaint();
     const auto finished = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(finished - started).count();
+}
+
+double startClick(WindowDriver& window)
+{
+    movePointer(window.widget(Control::Image1), {100, 40});
+    return timedClick(window, Control::Image2);
+}
+
+double peakMebibytes(const rusage& usage)
+{
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The floor: the peak memory of a bare window of the game's size, on the
+// same platform, up to its first frame.
+double barePeakMebibytes()
+{
+    std::vector<double> peaks;
+    for (int run = 0; run < kFloorRuns; ++run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDOUT_FILENO);
+            execl(MINIMAL_WINDOW, MINIMAL_WINDOW, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        peaks.push_back(peakMebibytes(usage));
+    }
+    return spreadOf(peaks).median;
 }
 
 } // namespace
@@ -68,10 +108,16 @@ int main(int argc, char* argv[])
     constexpr std::array kHands = {Control::gu0, Control::ty2, Control::pa1};
     Figures message;
     Figures hand;
+    Figures start;
     std::size_t throws = 0;
+    std::size_t games = 1;
+    // The first start click has its own row, from fresh processes, in startup_bench.
+    QTest::qWait(kIdleMilliseconds);
+    window.startGame();
     while (!message.full() || !hand.full()) {
         if (!window.isShown(Control::comMsg)) {
-            window.startGame();
+            start.record(startClick(window));
+            ++games;
         } else if (window.widget(Control::comMsg)->isEnabled()) {
             message.record(timedClick(window, Control::comMsg));
         } else {
@@ -82,5 +128,14 @@ int main(int argc, char* argv[])
                 qPrintable(QGuiApplication::platformName()));
     message.print("message button");
     hand.print("hand buttons");
+    start.print("start button, later games");
+
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    const double session = peakMebibytes(self);
+    const double bare = barePeakMebibytes();
+    std::printf("peak RSS over the session (%zu games): %.1f MiB; bare window to its first frame %.1f MiB; "
+                "ratio %.2f (target 1.35)\n",
+                games, session, bare, session / bare);
     return 0;
 }

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 // Start-up to the first painted frame, and peak memory, of the game beside a
-// bare Qt window of the same size: interleaved runs, medians and ratios, on
-// the offscreen platform and under an Xvfb server that this program starts.
+// bare Qt window of the same size, and the first start click of a fresh
+// game process: interleaved runs, spaced apart, on the offscreen platform and
+// under an Xvfb server that this program starts.
+#include "spread.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -22,7 +24,11 @@
 
 namespace {
 
-constexpr int kRuns = 21;
+constexpr int kStartRuns = 41;
+constexpr int kClickRuns = 21;
+// An X server is still tearing down the last client's connection for a while
+// after it leaves; a run started at once would pay for that.
+constexpr std::chrono::milliseconds kSpacing{150};
 constexpr const char* kXvfbDisplay = ":97";
 constexpr const char* kXvfbSocket = "/tmp/.X11-unix/X97";
 
@@ -31,13 +37,15 @@ struct Program {
     const char* path;
 };
 
-constexpr std::array kPrograms = {
+constexpr std::array kStartPrograms = {
     Program{"game", GAME_FIRST_FRAME},
     Program{"bare window", MINIMAL_WINDOW},
 };
+constexpr Program kFirstClick{"first start click", FIRST_CLICK};
 
-struct Sample {
-    double milliseconds;
+struct Run {
+    long long startedNanoseconds;
+    std::string output;
     double peakMebibytes;
 };
 
@@ -48,13 +56,15 @@ long long monotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-Sample runOnce(const Program& program, const char* platform)
+// Runs the program to its end and keeps what it printed.
+Run runOnce(const Program& program, const char* platform)
 {
+    std::this_thread::sleep_for(kSpacing);
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) {
         throw std::runtime_error("pipe failed");
     }
-    const long long started = monotonicNanoseconds();
+    Run run{monotonicNanoseconds(), {}, 0.0};
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
@@ -64,46 +74,69 @@ Sample runOnce(const Program& program, const char* platform)
         _exit(127);
     }
     close(pipeEnds[1]);
-    std::string output;
     std::array<char, 64> buffer{};
     for (ssize_t got = 0; (got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
-        output.append(buffer.data(), static_cast<std::size_t>(got));
+        run.output.append(buffer.data(), static_cast<std::size_t>(got));
     }
     close(pipeEnds[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
-        throw std::runtime_error(std::string(program.name) + " did not report its first frame");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.output.empty()) {
+        throw std::runtime_error(std::string(program.name) + " failed under " + platform);
     }
-    const long long painted = std::stoll(output);
-    return {static_cast<double>(painted - started) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    run.peakMebibytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return run;
 }
 
-double median(std::vector<double> values)
+void printSpread(const char* what, const char* unit, const Spread& s)
 {
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    std::printf("  %-34s n %3zu   min %7.2f   median %7.2f   max %7.2f %s\n", what, s.n, s.min, s.median, s.max, unit);
+}
+
+void measureStartUp(const char* platform)
+{
+    std::array<std::vector<double>, kStartPrograms.size()> times;
+    std::array<std::vector<double>, kStartPrograms.size()> memory;
+    for (int run = 0; run < kStartRuns; ++run) {
+        // Each program goes first in every other round.
+        for (std::size_t i = 0; i < kStartPrograms.size(); ++i) {
+            const std::size_t p = (i + static_cast<std::size_t>(run)) % kStartPrograms.size();
+            const Run done = runOnce(kStartPrograms.at(p), platform);
+            times.at(p).push_back(static_cast<double>(std::stoll(done.output) - done.startedNanoseconds) / 1e6);
+            memory.at(p).push_back(done.peakMebibytes);
+        }
+    }
+    std::printf("platform %s: start-up to the first frame, interleaved runs %lld ms apart\n", platform,
+                static_cast<long long>(kSpacing.count()));
+    std::array<Spread, kStartPrograms.size()> time;
+    std::array<Spread, kStartPrograms.size()> peak;
+    for (std::size_t p = 0; p < kStartPrograms.size(); ++p) {
+        time.at(p) = spreadOf(times.at(p));
+        peak.at(p) = spreadOf(memory.at(p));
+        printSpread((std::string(kStartPrograms.at(p).name) + ", start-up").c_str(), "ms", time.at(p));
+        printSpread((std::string(kStartPrograms.at(p).name) + ", peak RSS").c_str(), "MiB", peak.at(p));
+    }
+    std::printf("  ratio of medians, game / bare window: start-up %.2f (target 1.3 offscreen, 1.2 Xvfb), "
+                "peak RSS %.2f (target 1.2)\n",
+                time[0].median / time[1].median, peak[0].median / peak[1].median);
+}
+
+void measureFirstClick(const char* platform)
+{
+    std::vector<double> clicks;
+    for (int run = 0; run < kClickRuns; ++run) {
+        clicks.push_back(std::stod(runOnce(kFirstClick, platform).output) / 1000.0);
+    }
+    const Spread s = spreadOf(clicks);
+    printSpread("first start click, fresh process", "ms", s);
+    std::printf("  target: every click under 4 ms at the 99th percentile; slowest here %.2f ms\n", s.max);
 }
 
 void measure(const char* platform)
 {
-    std::array<std::vector<double>, kPrograms.size()> times;
-    std::array<std::vector<double>, kPrograms.size()> memory;
-    for (int run = 0; run < kRuns; ++run) {
-        for (std::size_t p = 0; p < kPrograms.size(); ++p) {
-            const Sample sample = runOnce(kPrograms.at(p), platform);
-            times.at(p).push_back(sample.milliseconds);
-            memory.at(p).push_back(sample.peakMebibytes);
-        }
-    }
-    std::printf("platform %s, %d interleaved runs each\n", platform, kRuns);
-    for (std::size_t p = 0; p < kPrograms.size(); ++p) {
-        std::printf("  %-12s start-up to first frame: median %7.1f ms   peak RSS: median %6.1f MiB\n",
-                    kPrograms.at(p).name, median(times.at(p)), median(memory.at(p)));
-    }
-    std::printf("  ratio game / bare window: start-up %.2f, peak RSS %.2f\n",
-                median(times[0]) / median(times[1]), median(memory[0]) / median(memory[1]));
+    measureStartUp(platform);
+    measureFirstClick(platform);
 }
 
 pid_t startXvfb()

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "qt/form_widgets.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <span>
+
+// The work that waits for the window's first frame, done in small steps
+// while the program is idle, so that the window shows as early as a bare one
+// and the first game still opens as fast as later ones: the window icon,
+// decoding the other pictures on a worker thread, and drawing the controls
+// the first game shows once off screen. The first text drawn in a process
+// loads the fonts and renders glyphs, and the first disabled picture button
+// makes its greyed icon; drawing them here takes that out of the first click.
+class AfterFirstFrame : public QObject {
+    Q_OBJECT
+
+public:
+    AfterFirstFrame(FormWidgets& window, std::span<const Control> warmWhileIdle);
+
+signals:
+    // Everything is done; the next click costs what any later one does.
+    void done();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void start();
+    void warm(std::size_t next);
+    void drawOffScreen(Control control);
+
+    FormWidgets& window_;
+    std::span<const Control> warmWhileIdle_;
+    bool painted_ = false;
+};

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+// A picture larger than its holder is decoded only as far as it shows; that
+// part must match the whole picture's pixels exactly.
+#include "qt/embedded_picture.h"
+#include "qt/twips_geometry.h"
+#include "ui/window_description.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Held {
+    std::string_view picture;
+    QSize room;
+};
+
+std::vector<Held> everyPicture()
+{
+    const WindowSettings& window = windowSettings();
+    std::vector<Held> pictures = {
+        {window.picture, QSize(twipsToPixels(window.clientWidthTwips), twipsToPixels(window.clientHeightTwips))}};
+    for (const ControlLayout& row : windowLayout()) {
+        if (!row.picture.empty()) {
+            pictures.push_back({row.picture, pixelRect(row.geometry).size()});
+        }
+    }
+    return pictures;
+}
+
+// At either density the part decoded is the part of that density's file
+// that fits the holder, and it draws at the holder's own size.
+TEST(PictureDecoding, ThePartThatShowsMatchesTheWholePicture)
+{
+    for (const qreal devicePixelRatio : {1.0, 2.0}) {
+        int cut = 0;
+        for (const Held& held : everyPicture()) {
+            const std::string name(held.picture);
+            SCOPED_TRACE(testing::Message() << name << " at " << devicePixelRatio);
+            const EmbeddedPictureFile file = embeddedPictureFile(held.picture, devicePixelRatio);
+            const QImage whole(file.path);
+            const QImage shown = decodeEmbeddedPicture(held.picture, held.room, devicePixelRatio);
+            ASSERT_FALSE(whole.isNull());
+            EXPECT_EQ(embeddedPictureSize(held.picture) * file.density, whole.size());
+            EXPECT_EQ(shown.devicePixelRatio(), file.density);
+            EXPECT_EQ(shown, whole.copy(QRect(QPoint(), whole.size().boundedTo(held.room * file.density))));
+            cut += shown.size() != whole.size() ? 1 : 0;
+        }
+        EXPECT_GE(cut, 7) << "the background and the six stage pictures are larger than their holders";
+    }
+}
+
+TEST(PictureDecoding, NoPictureOfThatNameDecodesToNothing)
+{
+    EXPECT_TRUE(decodeEmbeddedPicture("none.gif", {10, 10}, 1.0).isNull());
+    EXPECT_TRUE(embeddedPictureSize("none.gif").isEmpty());
+}
+
+} // namespace
