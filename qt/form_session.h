@@ -34,6 +34,10 @@ public:
     // Shows the window centred on its screen.
     void show();
 
+    // The window was taken away from outside the program: it ends with the
+    // error status, and no handler runs any more.
+    void abandon() { endProgram(kErrorExitStatus); }
+
     const QtFormsRuntime& runtime() const { return runtime_; }
     QWidget* widget(Control control) const { return runtime_.window().widget(control); }
     FormWidget& form() const { return runtime_.window().form(); }

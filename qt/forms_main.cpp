@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "qt/forms_main.h"
 
+#include "qt/destroyed_window_watch.h"
 #include "qt/japanese_fonts.h"
+#include "qt/platform_check.h"
 #include "qt/qt_text.h"
 
 #include <QApplication>
 #include <QLocale>
+
+#include <cstdio>
 
 void prepareApplication(const ApplicationDescription& application)
 {
@@ -23,12 +27,24 @@ void prepareApplication(const ApplicationDescription& application)
 
 int formsMain(char* programName, const ApplicationDescription& application, const RunHooks& hooks)
 {
+    if (const std::optional<std::string> missing = missingForWindow()) {
+        std::fprintf(stderr, "%s: %s\n", programName, missing->c_str());
+        return kErrorExitStatus;
+    }
     int argc = 1;
     char* argv[] = {programName, nullptr};
-    const QApplication qtApplication(argc, argv);
+    QApplication qtApplication(argc, argv);
     prepareApplication(application);
 
     FormSession session(application, hooks.decorate);
+    DestroyedWindowWatch watch;
+    qtApplication.installNativeEventFilter(&watch);
+    QObject::connect(&watch, &DestroyedWindowWatch::windowDestroyed, &session, [&](QWidget* window) {
+        if (window == &session.form()) {
+            std::fprintf(stderr, "%s: another program destroyed the game window\n", programName);
+            session.abandon();
+        }
+    });
     // exit() leaves the event loop without closing the window first, so the
     // end operation never runs the Unload handler.
     QObject::connect(&session, &FormSession::programEnded, &qtApplication, [](int status) { QCoreApplication::exit(status); });
