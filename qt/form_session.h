@@ -60,7 +60,9 @@ private:
     void connectForm(Control name);
     void connectImage(Control name);
     void connectButton(Control name);
+    void pressImage(Control name);
     void dispatch(Control control, Event event, const EventArgs& args) noexcept;
+    void runHandler(Control control, Event event, const EventArgs& args) noexcept;
     void report(const ErrorReport& report);
     void endProgram(int exitStatus);
 

@@ -7,13 +7,13 @@
 #include "qt/japanese_fonts.h"
 #include "qt/qt_text.h"
 #include "qt/twips_geometry.h"
+#include "qt/widgets/command_button.h"
 #include "qt/widgets/frame_box.h"
 #include "qt/widgets/image_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/shape_box.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -37,10 +37,7 @@ QWidget* makePictureBox(const ControlLayout& layout, QWidget* parent, DecodedPic
 
 QWidget* makeButton(const ControlLayout& layout, QWidget* parent, DecodedPictures& pictures)
 {
-    auto* button = new QPushButton(parent);
-    // Enter and Escape press no button of the window.
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    auto* button = new CommandButton(parent);
     if (layout.style == ButtonStyle::Graphical) {
         const QPixmap picture = pictures.take(layout.picture);
         button->setIcon(picture);
@@ -137,6 +134,9 @@ std::vector<const ControlLayout*> frontToBack(std::span<const ControlLayout> lay
     return order;
 }
 
+// The controls with a tab index in its order, then the images in table order:
+// the title buttons are images, which have no tab index but the keyboard
+// presses them too.
 std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout)
 {
     std::vector<const ControlLayout*> order;
@@ -147,6 +147,11 @@ std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout
     }
     std::sort(order.begin(), order.end(),
               [](const ControlLayout* a, const ControlLayout* b) { return *a->tabIndex < *b->tabIndex; });
+    for (const ControlLayout& row : layout) {
+        if (controlKind(row.control) == ControlKind::Image) {
+            order.push_back(&row);
+        }
+    }
     return order;
 }
 
@@ -195,8 +200,9 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
     const std::vector<const ControlLayout*> stacking = frontToBack(layout);
     std::for_each(stacking.rbegin(), stacking.rend(), [this](const ControlLayout* row) { widget(row->control)->raise(); });
 
-    // The frame and the labels hold tab indices but never take the focus;
-    // chaining them in would hand the focus on to their children out of turn.
+    // The frame, the labels and the picture boxes hold tab indices but never
+    // take the focus; chaining them in would hand the focus on to their
+    // children out of turn.
     std::vector<QWidget*> focusChain;
     for (const ControlLayout* row : tabOrder(layout)) {
         if (widget(row->control)->focusPolicy() != Qt::NoFocus) {
@@ -211,4 +217,13 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
 QWidget* FormWidgets::widget(Control control) const
 {
     return widgets_.at(static_cast<std::size_t>(control));
+}
+
+std::optional<Control> FormWidgets::control(const QWidget* widget) const
+{
+    const auto found = std::find(widgets_.begin(), widgets_.end(), widget);
+    if (widget == nullptr || found == widgets_.end()) {
+        return std::nullopt;
+    }
+    return static_cast<Control>(found - widgets_.begin());
 }

@@ -6,6 +6,7 @@
 #include "ui/window_description.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     FormWidget& form() const { return *form_; }
     // The widget of a control; null for a control array, which has none.
     QWidget* widget(Control control) const;
+    // The control a widget stands for, if it is one of the window's.
+    std::optional<Control> control(const QWidget* widget) const;
 
 private:
     FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout,

@@ -8,21 +8,34 @@
 // The window Form1: a fixed client area with its background picture drawn at
 // its own size from the top-left corner. It raises MouseMove where the
 // pointer is over no control, and Unload when it is being closed.
+//
+// The keyboard reaches only the controls the pointer could press now: shown,
+// enabled, and not covered by another control at their centre. Tab and
+// Shift+Tab move among them in focus-chain order; a key pressed while none
+// of them is there is reported by bareKeyPressed().
 class FormWidget : public QWidget {
     Q_OBJECT
 
 public:
     FormWidget(QSize clientSize, QPixmap background);
 
+    bool reachesByKeyboard(const QWidget* control) const;
+    // Puts the focus on the first reachable control in focus-chain order, or
+    // takes it from every control when none is reachable.
+    void focusFirstReachable();
+
 signals:
     void mouseMoved();
     // Delivered before the window closes; the close goes on afterwards.
     void unloading();
+    void bareKeyPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QPixmap background_;

@@ -2,18 +2,25 @@
 // SPDX-License-Identifier: MIT
 #include "qt/widgets/image_box.h"
 
+#include "qt/widgets/focus_frame.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 ImageBox::ImageBox(QWidget* parent, QPixmap picture) : QWidget(parent), picture_(std::move(picture))
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+    if (showsFocusFrame(*this)) {
+        drawFocusFrame(painter, *this);
+    }
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* /*event*/)
@@ -33,4 +40,19 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
     if (click) {
         emit clicked();
     }
+}
+
+void ImageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!isPressKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit activated();
+}
+
+bool ImageBox::event(QEvent* event)
+{
+    noteKeyboardUse(*this, *event);
+    return QWidget::event(event);
 }

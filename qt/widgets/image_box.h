@@ -8,6 +8,8 @@
 // A picture drawn on its container's surface at its own size; where it is
 // transparent the container shows through. It takes the pointer: MouseMove
 // while the pointer moves over it, Click for a left press and release on it.
+// Tab reaches it, and Space, Return or Enter activate it; what that stands
+// for is up to whoever listens.
 class ImageBox : public QWidget {
     Q_OBJECT
 
@@ -17,12 +19,15 @@ public:
 signals:
     void mouseMoved();
     void clicked();
+    void activated();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;

@@ -7,7 +7,6 @@
 PictureBox::PictureBox(QWidget* parent, QPixmap picture) : QWidget(parent), picture_(std::move(picture))
 {
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/)
