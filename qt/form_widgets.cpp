@@ -12,11 +12,13 @@
 #include "qt/widgets/image_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/shape_box.h"
+#include "ui/accessible_texts.h"
 
 #include <QLabel>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -112,6 +114,20 @@ void applyColours(QWidget& widget, const ControlLayout& layout)
     widget.setPalette(palette);
 }
 
+void applyAccessibleText(QWidget& widget, Control control)
+{
+    const std::optional<AccessibleText> text = accessibleText(control);
+    if (!text) {
+        return;
+    }
+    // A label without a name of its own announces each new caption.
+    if (!text->name.empty()) {
+        widget.setAccessibleName(toQString(text->name));
+    }
+    widget.setAccessibleDescription(toQString(text->description));
+    updateGaugeReading(widget, control, controlRow(control).widthTwips);
+}
+
 void applyStartValues(QWidget& widget, const ControlRow& row)
 {
     // Nothing outside the form reaches the window's own parent through a
@@ -168,6 +184,15 @@ std::vector<std::string_view> pictureNames(const WindowSettings& settings, std::
 
 } // namespace
 
+void updateGaugeReading(QWidget& widget, Control control, float widthTwips)
+{
+    const std::optional<AccessibleText> text = accessibleText(control);
+    if (text && text->gaugeSteps > 0) {
+        const float steps = widthTwips * static_cast<float>(text->gaugeSteps) / static_cast<float>(kGaugeWidthTwips);
+        static_cast<ShapeBox&>(widget).setReading(static_cast<int>(std::lround(steps)), text->gaugeSteps);
+    }
+}
+
 FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout)
     : FormWidgets(settings, layout, DecodedPictures(pictureNames(settings, layout)))
 {
@@ -194,6 +219,7 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
         }
         applyColours(*widget, row);
         applyStartValues(*widget, control);
+        applyAccessibleText(*widget, row.control);
         widgets_.at(static_cast<std::size_t>(row.control)) = widget;
     }
 

@@ -12,6 +12,10 @@
 
 class DecodedPictures;
 
+// A gauge's reading for screen readers follows its width: the fraction of its
+// full width in the steps its accessible text gives. Other controls have none.
+void updateGaugeReading(QWidget& widget, Control control, float widthTwips);
+
 // Form1 and one widget per control, made from the window description with
 // the control set's start values, stacked and in tab order.
 class FormWidgets {

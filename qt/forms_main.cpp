@@ -6,7 +6,9 @@
 #include "qt/japanese_fonts.h"
 #include "qt/platform_check.h"
 #include "qt/qt_text.h"
+#include "qt/widgets/accessible_boxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 
@@ -23,6 +25,7 @@ void prepareApplication(const ApplicationDescription& application)
         }
     }
     QApplication::setFont(qtFont(application.window.font));
+    QAccessible::installFactory(accessibleBox);
 }
 
 int formsMain(char* programName, const ApplicationDescription& application, const RunHooks& hooks)

@@ -48,7 +48,7 @@ void ImageBox::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    emit activated();
+    activate();
 }
 
 bool ImageBox::event(QEvent* event)

@@ -16,6 +16,9 @@ class ImageBox : public QWidget {
 public:
     ImageBox(QWidget* parent, QPixmap picture);
 
+    // What Space or Return do; assistive technology presses it this way.
+    void activate() { emit activated(); }
+
 signals:
     void mouseMoved();
     void clicked();
