@@ -47,6 +47,10 @@ void FormSession::connectForm(Control name)
     auto* form = static_cast<FormWidget*>(widget(name));
     connect(form, &FormWidget::mouseMoved, this, [this, name] { dispatch(name, Event::MouseMove, {}); });
     connect(form, &FormWidget::unloading, this, [this, name] { dispatch(name, Event::Unload, {}); });
+    // A key pressed where no control can take it counts as the pointer
+    // moving over the bare window: after a game the title buttons come back
+    // for a keyboard player as they do for the pointer.
+    connect(form, &FormWidget::bareKeyPressed, this, [this, name] { dispatch(name, Event::MouseMove, {}); });
 }
 
 void FormSession::connectImage(Control name)
@@ -54,6 +58,21 @@ void FormSession::connectImage(Control name)
     auto* image = static_cast<ImageBox*>(widget(name));
     connect(image, &ImageBox::mouseMoved, this, [this, name] { dispatch(name, Event::MouseMove, {}); });
     connect(image, &ImageBox::clicked, this, [this, name] { dispatch(name, Event::Click, {}); });
+    connect(image, &ImageBox::activated, this, [this, name] { pressImage(name); });
+}
+
+// The keyboard presses an image as the pointer would: moving onto its centre,
+// which runs its MouseMove handler, then clicking there, on whichever image
+// that handler has put under the pointer.
+void FormSession::pressImage(Control name)
+{
+    const QWidget* image = widget(name);
+    const QPoint centre = image->mapTo(&form(), image->rect().center());
+    dispatch(name, Event::MouseMove, {});
+    const std::optional<Control> under = runtime_.window().control(form().childAt(centre));
+    if (under && controlKind(*under) == ControlKind::Image) {
+        dispatch(*under, Event::Click, {});
+    }
 }
 
 void FormSession::connectButton(Control name)
@@ -73,10 +92,27 @@ void FormSession::load()
 
 void FormSession::show()
 {
-    showCentred(form());
+    FormWidget& window = form();
+    window.focusFirstReachable();
+    showCentred(window);
 }
 
+// When a handler hides or disables the focused control, the focus goes to
+// the first control the player can press next: the message button after a
+// throw, the first hand button after a call, the start button when hovering
+// lights it.
 void FormSession::dispatch(Control control, Event event, const EventArgs& args) noexcept
+{
+    const QWidget* focused = form().focusWidget();
+    const bool wasReachable = form().reachesByKeyboard(focused);
+    runHandler(control, event, args);
+    const bool lost = wasReachable && !form().reachesByKeyboard(focused);
+    if (!ended_ && (lost || !form().reachesByKeyboard(form().focusWidget()))) {
+        form().focusFirstReachable();
+    }
+}
+
+void FormSession::runHandler(Control control, Event event, const EventArgs& args) noexcept
 {
     if (ended_) {
         return;

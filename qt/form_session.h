@@ -35,6 +35,10 @@ public:
     // Shows the window centred with its frame on its screen.
     void show();
 
+    // The window was taken away from outside the program: it ends with the
+    // error status, and no handler runs any more.
+    void abandon() { endProgram(kErrorExitStatus); }
+
     const QtFormsRuntime& runtime() const { return runtime_; }
     QWidget* widget(Control control) const { return runtime_.window().widget(control); }
     FormWidget& form() const { return runtime_.window().form(); }
@@ -59,7 +63,9 @@ private:
     void connectForm(Control name);
     void connectImage(Control name);
     void connectButton(Control name);
+    void pressImage(Control name);
     void dispatch(Control control, Event event, const EventArgs& args) noexcept;
+    void runHandler(Control control, Event event, const EventArgs& args) noexcept;
     void report(const ErrorReport& report);
     void endProgram(int exitStatus);
 

@@ -6,17 +6,19 @@
 #include "qt/japanese_fonts.h"
 #include "qt/qt_text.h"
 #include "qt/twips_geometry.h"
+#include "qt/widgets/command_button.h"
 #include "qt/widgets/frame_box.h"
 #include "qt/widgets/image_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/shape_box.h"
+#include "ui/accessible_texts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -39,10 +41,7 @@ QWidget* makePictureBox(const ControlLayout& /*layout*/, QWidget* parent)
 
 QWidget* makeButton(const ControlLayout& layout, QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
-    // Enter and Escape press no button of the window.
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    auto* button = new CommandButton(parent);
     if (layout.style == ButtonStyle::Standard) {
         button->setText(toQString(layout.fixedCaption));
     }
@@ -113,6 +112,20 @@ void applyColours(QWidget& widget, const ControlLayout& layout)
     widget.setPalette(palette);
 }
 
+void applyAccessibleText(QWidget& widget, Control control)
+{
+    const std::optional<AccessibleText> text = accessibleText(control);
+    if (!text) {
+        return;
+    }
+    // A label without a name of its own announces each new caption.
+    if (!text->name.empty()) {
+        widget.setAccessibleName(toQString(text->name));
+    }
+    widget.setAccessibleDescription(toQString(text->description));
+    updateGaugeReading(widget, control, controlRow(control).widthTwips);
+}
+
 void applyStartValues(QWidget& widget, const ControlRow& row)
 {
     // Nothing outside the form reaches the window's own parent through a
@@ -135,6 +148,9 @@ std::vector<const ControlLayout*> frontToBack(std::span<const ControlLayout> lay
     return order;
 }
 
+// The controls with a tab index in its order, then the images in table order:
+// the title buttons are images, which have no tab index but the keyboard
+// presses them too.
 std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout)
 {
     std::vector<const ControlLayout*> order;
@@ -145,6 +161,11 @@ std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout
     }
     std::sort(order.begin(), order.end(),
               [](const ControlLayout* a, const ControlLayout* b) { return *a->tabIndex < *b->tabIndex; });
+    for (const ControlLayout& row : layout) {
+        if (controlKind(row.control) == ControlKind::Image) {
+            order.push_back(&row);
+        }
+    }
     return order;
 }
 
@@ -170,6 +191,15 @@ std::function<void(QPixmap)> pictureGiver(QWidget* widget, ControlKind kind)
 
 } // namespace
 
+void updateGaugeReading(QWidget& widget, Control control, float widthTwips)
+{
+    const std::optional<AccessibleText> text = accessibleText(control);
+    if (text && text->gaugeSteps > 0) {
+        const float steps = widthTwips * static_cast<float>(text->gaugeSteps) / static_cast<float>(kGaugeWidthTwips);
+        static_cast<ShapeBox&>(widget).setReading(static_cast<int>(std::lround(steps)), text->gaugeSteps);
+    }
+}
+
 FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout)
     : form_(std::make_unique<FormWidget>(QSize(twipsToPixels(settings.clientWidthTwips),
                                                twipsToPixels(settings.clientHeightTwips)))),
@@ -189,6 +219,7 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
         }
         applyColours(*widget, row);
         applyStartValues(*widget, control);
+        applyAccessibleText(*widget, row.control);
         widgets_.at(static_cast<std::size_t>(row.control)) = widget;
         if (!row.picture.empty()) {
             addPictureHolder(row.control, row.picture);
@@ -198,8 +229,9 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
     const std::vector<const ControlLayout*> stacking = frontToBack(layout);
     std::for_each(stacking.rbegin(), stacking.rend(), [this](const ControlLayout* row) { widget(row->control)->raise(); });
 
-    // The frame and the labels hold tab indices but never take the focus;
-    // chaining them in would hand the focus on to their children out of turn.
+    // The frame, the labels and the picture boxes hold tab indices but never
+    // take the focus; chaining them in would hand the focus on to their
+    // children out of turn.
     std::vector<QWidget*> focusChain;
     for (const ControlLayout* row : tabOrder(layout)) {
         if (widget(row->control)->focusPolicy() != Qt::NoFocus) {
@@ -252,4 +284,13 @@ QPixmap FormWidgets::heldPicture(Control control) const
     }
     default: return {};
     }
+}
+
+std::optional<Control> FormWidgets::control(const QWidget* widget) const
+{
+    const auto found = std::find(widgets_.begin(), widgets_.end(), widget);
+    if (widget == nullptr || found == widgets_.end()) {
+        return std::nullopt;
+    }
+    return static_cast<Control>(found - widgets_.begin());
 }

@@ -7,9 +7,14 @@
 #include "ui/window_description.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+// A gauge's reading for screen readers follows its width: the fraction of its
+// full width in the steps its accessible text gives. Other controls have none.
+void updateGaugeReading(QWidget& widget, Control control, float widthTwips);
 
 // Form1 and one widget per control, made from the window description with
 // the control set's start values, stacked and in tab order. Each picture
@@ -21,6 +26,8 @@ public:
     FormWidget& form() const { return *form_; }
     // The widget of a control; null for a control array, which has none.
     QWidget* widget(Control control) const;
+    // The control a widget stands for, if it is one of the window's.
+    std::optional<Control> control(const QWidget* widget) const;
 
     // Gives their pictures to the control and to what shows with it, so
     // that showing it later decodes nothing.

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "qt/forms_main.h"
 
+#include "qt/destroyed_window_watch.h"
 #include "qt/japanese_fonts.h"
+#include "qt/platform_check.h"
 #include "qt/qt_text.h"
+#include "qt/widgets/accessible_boxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
+
+#include <cstdio>
 
 void prepareApplication(const ApplicationDescription& application)
 {
@@ -19,10 +25,15 @@ void prepareApplication(const ApplicationDescription& application)
         }
     }
     QApplication::setFont(qtFont(application.window.font));
+    QAccessible::installFactory(accessibleBox);
 }
 
 int formsMain(char* programName, const ApplicationDescription& application, const RunHooks& hooks)
 {
+    if (const std::optional<std::string> missing = missingForWindow()) {
+        std::fprintf(stderr, "%s: %s\n", programName, missing->c_str());
+        return kErrorExitStatus;
+    }
     int argc = 1;
     char* argv[] = {programName, nullptr};
     // The layout is in whole pixels: a desktop scale of 1.25 or 1.5 draws it
@@ -30,10 +41,18 @@ int formsMain(char* programName, const ApplicationDescription& application, cons
     // window would overflow (1280 x 720 at 150 %); from 1.75 on, at 2 with
     // the double-density pictures. QT_SCALE_FACTOR is not rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    const QApplication qtApplication(argc, argv);
+    QApplication qtApplication(argc, argv);
     prepareApplication(application);
 
     FormSession session(application, hooks.decorate);
+    DestroyedWindowWatch watch;
+    qtApplication.installNativeEventFilter(&watch);
+    QObject::connect(&watch, &DestroyedWindowWatch::windowDestroyed, &session, [&](QWidget* window) {
+        if (window == &session.form()) {
+            std::fprintf(stderr, "%s: another program destroyed the game window\n", programName);
+            session.abandon();
+        }
+    });
     // exit() leaves the event loop without closing the window first, so the
     // end operation never runs the Unload handler.
     QObject::connect(&session, &FormSession::programEnded, &qtApplication, [](int status) { QCoreApplication::exit(status); });

@@ -86,6 +86,7 @@ Status QtFormsRuntime::writeWidth(ControlHandle shape, float twips)
     // The left edge stays, so a bar shrinks from the right.
     QWidget* widget = window_.widget(shape.control);
     widget->resize(twipsToPixels(twips), widget->height());
+    updateGaugeReading(*widget, shape.control, twips);
     return 0;
 }
 

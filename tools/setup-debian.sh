@@ -8,9 +8,10 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   fonts-ipafont-gothic fonts-noto-cjk fonttools
-  xvfb xdotool x11-utils openbox imagemagick
+  xvfb xdotool x11-utils openbox imagemagick python3-xlib
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils
   dpkg-dev file lintian appstream
 )

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "qt/widgets/form_widget.h"
 
+#include "qt/widgets/focus_frame.h"
+
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -43,4 +46,52 @@ void FormWidget::closeEvent(QCloseEvent* event)
 {
     emit unloading();
     event->accept();
+}
+
+bool FormWidget::reachesByKeyboard(const QWidget* control) const
+{
+    if (control == nullptr || control == this || !isAncestorOf(control)) {
+        return false;
+    }
+    const bool takesTab = (control->focusPolicy() & Qt::TabFocus) != 0;
+    return takesTab && control->isVisible() && control->isEnabled()
+        && childAt(control->mapTo(this, control->rect().center())) == control;
+}
+
+void FormWidget::focusFirstReachable()
+{
+    for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if (reachesByKeyboard(control)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
+}
+
+bool FormWidget::focusNextPrevChild(bool next)
+{
+    QWidget* start = focusWidget() != nullptr ? focusWidget() : this;
+    QWidget* control = start;
+    do {
+        control = next ? control->nextInFocusChain() : control->previousInFocusChain();
+        if (reachesByKeyboard(control)) {
+            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (control != start);
+    return false;
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (focusWidget() == nullptr && (tab || isPressKey(*event))) {
+        noteKeyboardUse(*this, *event);
+        emit bareKeyPressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

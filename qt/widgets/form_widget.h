@@ -10,6 +10,11 @@
 // pointer is over no control, and Unload when it is being closed. The
 // background is given once the window is built, so that it is decoded only
 // when needed.
+//
+// The keyboard reaches only the controls the pointer could press now: shown,
+// enabled, and not covered by another control at their centre. Tab and
+// Shift+Tab move among them in focus-chain order; a key pressed while none
+// of them is there is reported by bareKeyPressed().
 class FormWidget : public QWidget {
     Q_OBJECT
 
@@ -19,15 +24,23 @@ public:
     void setPicture(QPixmap background);
     const QPixmap& picture() const { return background_; }
 
+    bool reachesByKeyboard(const QWidget* control) const;
+    // Puts the focus on the first reachable control in focus-chain order, or
+    // takes it from every control when none is reachable.
+    void focusFirstReachable();
+
 signals:
     void mouseMoved();
     // Delivered before the window closes; the close goes on afterwards.
     void unloading();
+    void bareKeyPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QPixmap background_;

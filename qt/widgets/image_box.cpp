@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "qt/widgets/image_box.h"
 
+#include "qt/widgets/focus_frame.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageBox::setPicture(QPixmap picture)
@@ -22,6 +26,9 @@ void ImageBox::paintEvent(QPaintEvent* /*event*/)
     // Only a screen whose density the picture was not drawn for scales it.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, picture_);
+    if (showsFocusFrame(*this)) {
+        drawFocusFrame(painter, *this);
+    }
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* /*event*/)
@@ -41,4 +48,19 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
     if (click) {
         emit clicked();
     }
+}
+
+void ImageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!isPressKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    activate();
+}
+
+bool ImageBox::event(QEvent* event)
+{
+    noteKeyboardUse(*this, *event);
+    return QWidget::event(event);
 }

@@ -10,6 +10,8 @@
 // while the pointer moves over it, Click for a left press and release on it.
 // The picture is given once the box is built, so that it is decoded only
 // when needed.
+// Tab reaches it, and Space, Return or Enter activate it; what that stands
+// for is up to whoever listens.
 class ImageBox : public QWidget {
     Q_OBJECT
 
@@ -19,15 +21,21 @@ public:
     void setPicture(QPixmap picture);
     const QPixmap& picture() const { return picture_; }
 
+    // What Space or Return do; assistive technology presses it this way.
+    void activate() { emit activated(); }
+
 signals:
     void mouseMoved();
     void clicked();
+    void activated();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;

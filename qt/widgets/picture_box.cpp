@@ -7,7 +7,6 @@
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/)

@@ -7,8 +7,9 @@
 
 // A box with a window of its own: its back colour, and its picture at the
 // picture's own size from the top-left corner, cut off at the box's edges.
-// It can take the focus; it raises no event the game handles. The picture is
-// given once the box is built, so that it is decoded only when needed.
+// It raises no event the game handles, so it never takes the focus: the
+// keyboard reaches only what a player can press. The picture is given once
+// the box is built, so that it is decoded only when needed.
 class PictureBox : public QWidget {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/widgets/shape_box.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 ShapeBox::ShapeBox(QWidget* parent, std::optional<QColor> back, std::optional<QColor> fill)
@@ -28,4 +29,15 @@ void ShapeBox::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(0, bottom, inside.width(), 1, border);
     painter.fillRect(0, 0, 1, inside.height(), border);
     painter.fillRect(right, 0, 1, inside.height(), border);
+}
+
+void ShapeBox::setReading(int value, int maximum)
+{
+    const bool changed = value != value_ || maximum != maximum_;
+    value_ = value;
+    maximum_ = maximum;
+    if (changed) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
 }

@@ -16,10 +16,19 @@ class ShapeBox : public QWidget {
 public:
     ShapeBox(QWidget* parent, std::optional<QColor> back, std::optional<QColor> fill);
 
+    // A shape that stands for an amount, such as a gauge, is read out by
+    // screen readers as `value` of `maximum`; every change is announced.
+    void setReading(int value, int maximum);
+    bool hasReading() const { return maximum_ > 0; }
+    int readingValue() const { return value_; }
+    int readingMaximum() const { return maximum_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QColor> back_;
     std::optional<QColor> fill_;
+    int value_ = 0;
+    int maximum_ = 0;
 };

@@ -79,7 +79,8 @@ TEST_P(WindowLayout, BuiltWidgetFollowsTheDescription)
     if (row.kind == ControlKind::Shape) {
         EXPECT_EQ(widget->width() * kTwipsPerPixel, static_cast<int>(row.widthTwips));
     }
-    const bool takesFocus = row.kind == ControlKind::PictureBox || row.kind == ControlKind::CommandButton;
+    // Only what a player presses takes the focus: buttons and title images.
+    const bool takesFocus = row.kind == ControlKind::CommandButton || row.kind == ControlKind::Image;
     EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, takesFocus);
 }
 
@@ -180,13 +181,13 @@ TEST_F(WindowFrame, OwnWindowsStackInFrontOfDrawnControlsInTableOrder)
     }
 }
 
-TEST_F(WindowFrame, FocusMovesInTabIndexOrder)
+TEST_F(WindowFrame, FocusMovesInTabIndexOrderThenToTheTitleImages)
 {
-    // The frame and the labels hold tab indices too but never take the focus.
-    const std::vector<Control> expected = {pic1,      gu0,   pa1,   ty2,    comMsg, picGuteki, picTyoteki, picPateki,
-                                           picGu,     picPa, picTyo, pic2,  pic3,   pic4,      pic5,       pic6};
+    // The frame, the labels and the pictures hold tab indices too but never
+    // take the focus.
+    const std::vector<Control> expected = {gu0, pa1, ty2, comMsg, Image1, Image2, Image3, Image4};
     std::vector<Control> chain;
-    const QWidget* next = window.widget(pic1);
+    const QWidget* next = window.widget(gu0);
     do {
         for (const ControlRow& row : controlSet()) {
             if (window.widget(row.control) == next && next->focusPolicy() != Qt::NoFocus) {
@@ -194,7 +195,7 @@ TEST_F(WindowFrame, FocusMovesInTabIndexOrder)
             }
         }
         next = next->nextInFocusChain();
-    } while (next != window.widget(pic1));
+    } while (next != window.widget(gu0));
     EXPECT_EQ(chain, expected);
 }
 

@@ -1,0 +1,114 @@
+# SPDX-FileCopyrightText: 2026 The MiraCorte developers
+# SPDX-License-Identifier: MIT
+"""Reads the running game through the AT-SPI bus as a screen reader would:
+the Japanese names and roles of its controls, then presses the start button
+and the message button by their accessible actions and hears each new line.
+Usage: read_by_screen_reader.py PROGRAM_NAME"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# Only hang guards: each wait ends as soon as what it waits for is there.
+LIMIT_SECONDS = 30
+POLL_SECONDS = 0.05
+
+TITLE = [
+    ("push button", "ゲームスタート"),
+    ("push button", "おわる"),
+]
+GAME = [
+    ("push button", "グー"),
+    ("push button", "チョキ"),
+    ("push button", "パー"),
+    ("push button", "メッセージ送りボタン"),
+    ("progress bar", "あい"),
+    ("progress bar", "プレイヤー"),
+    ("label", "ミラコルテへようこそ。▼"),
+]
+FIRST_LINE = "ミラコルテへようこそ。▼"
+SECOND_LINE = "ルールは知ってますよね？▼"
+
+heard = []
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, found):
+    deadline = time.monotonic() + LIMIT_SECONDS
+    while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        result = found()
+        if result:
+            return result
+        time.sleep(POLL_SECONDS)
+    fail("waited %ss for %s" % (LIMIT_SECONDS, what))
+
+
+def game(name):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def nodes(root):
+    yield root
+    for child in root:
+        if child is not None:
+            yield from nodes(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(app, role, name):
+    for node in nodes(app):
+        if node.getRoleName() == role and node.name == name and showing(node):
+            return node
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    fail("%s has no press action" % node.name)
+
+
+def on_name_change(event):
+    if event.source.getRoleName() == "label":
+        heard.append(event.source.name)
+
+
+def read_screen(app, expected):
+    for role, name in expected:
+        if find(app, role, name) is None:
+            fail("no shown %s named %s" % (role, name))
+
+
+def main():
+    app = wait_for("the game on the accessibility bus", lambda: game(sys.argv[1]))
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    start = wait_for("a shown start button", lambda: find(app, "push button", "ゲームスタート"))
+    read_screen(app, TITLE)
+    press(start)
+    wait_for("the first line", lambda: find(app, "label", FIRST_LINE))
+    read_screen(app, GAME)
+    bar = find(app, "progress bar", "あい")
+    if bar.queryValue().currentValue != 5:
+        fail("the opponent's bar reads %s lives, not 5" % bar.queryValue().currentValue)
+    press(find(app, "push button", "メッセージ送りボタン"))
+    wait_for("the second line announced", lambda: SECOND_LINE in heard)
+    print("read: " + " / ".join(name for _, name in TITLE + GAME) + " / " + SECOND_LINE)
+
+
+main()

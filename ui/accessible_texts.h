@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/control_set.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// What a screen reader says of a control. An empty name leaves the control's
+// own text (a caption) as its name. A gauge is read as its name and how many
+// of its steps it fills: "あい 3 / 5".
+struct AccessibleText {
+    Control control;
+    std::u16string_view name;
+    std::u16string_view description;
+    std::int16_t gaugeSteps;
+};
+
+std::optional<AccessibleText> accessibleText(Control control);
