@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "qt/after_first_frame.h"
 
+#include "qt/japanese_fonts.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QTimer>
 
-AfterFirstFrame::AfterFirstFrame(FormWidgets& window, std::span<const Control> warmWhileIdle)
-    : window_(window), warmWhileIdle_(warmWhileIdle)
+AfterFirstFrame::AfterFirstFrame(FormWidgets& window, const WindowSettings& settings,
+                                 std::span<const ControlLayout> layout, std::span<const Control> warmWhileIdle)
+    : window_(window), settings_(settings), layout_(layout), warmWhileIdle_(warmWhileIdle)
 {
     window_.form().installEventFilter(this);
 }
@@ -26,6 +29,7 @@ void AfterFirstFrame::start()
 {
     window_.form().removeEventFilter(this);
     window_.setWindowIcon();
+    installCarriedGothic(settings_, layout_);
     window_.decodePicturesAhead();
     QTimer::singleShot(0, this, [this] { warm(0); });
 }

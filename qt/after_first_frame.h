@@ -12,7 +12,8 @@
 // The work that waits for the window's first frame, done in small steps
 // while the program is idle, so that the window shows as early as a bare one
 // and the first game still opens as fast as later ones: the window icon,
-// decoding the other pictures on a worker thread, and drawing the controls
+// the carried gothic, decoding the other pictures on a worker thread, and
+// drawing the controls
 // the first game shows once off screen. The first text drawn in a process
 // loads the fonts and renders glyphs, and the first disabled picture button
 // makes its greyed icon; drawing them here takes that out of the first click.
@@ -20,7 +21,8 @@ class AfterFirstFrame : public QObject {
     Q_OBJECT
 
 public:
-    AfterFirstFrame(FormWidgets& window, std::span<const Control> warmWhileIdle);
+    AfterFirstFrame(FormWidgets& window, const WindowSettings& settings, std::span<const ControlLayout> layout,
+                    std::span<const Control> warmWhileIdle);
 
 signals:
     // Everything is done; the next click costs what any later one does.
@@ -35,6 +37,8 @@ private:
     void drawOffScreen(Control control);
 
     FormWidgets& window_;
+    const WindowSettings& settings_;
+    std::span<const ControlLayout> layout_;
     std::span<const Control> warmWhileIdle_;
     bool painted_ = false;
 };

@@ -4,7 +4,7 @@
 
 #include "qt/destroyed_window_watch.h"
 #include "qt/japanese_fonts.h"
-#include "qt/platform_check.h"
+#include "qt/platform_failure_guard.h"
 #include "qt/qt_text.h"
 #include "qt/widgets/accessible_boxes.h"
 
@@ -13,27 +13,18 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <optional>
 
 void prepareApplication(const ApplicationDescription& application)
 {
     QLocale::setDefault(QLocale(QString::fromUtf8(application.locale.data(), static_cast<qsizetype>(application.locale.size()))));
     QGuiApplication::setApplicationDisplayName(toQString(application.window.caption));
-    installCarriedGothic(application.window.font.face);
-    for (const ControlLayout& row : application.layout) {
-        if (row.font) {
-            installCarriedGothic(row.font->face);
-        }
-    }
     QApplication::setFont(qtFont(application.window.font));
     QAccessible::installFactory(accessibleBox);
 }
 
 int formsMain(char* programName, const ApplicationDescription& application, const RunHooks& hooks)
 {
-    if (const std::optional<std::string> missing = missingForWindow()) {
-        std::fprintf(stderr, "%s: %s\n", programName, missing->c_str());
-        return kErrorExitStatus;
-    }
     int argc = 1;
     char* argv[] = {programName, nullptr};
     // The layout is in whole pixels: a desktop scale of 1.25 or 1.5 draws it
@@ -41,7 +32,9 @@ int formsMain(char* programName, const ApplicationDescription& application, cons
     // window would overflow (1280 x 720 at 150 %); from 1.75 on, at 2 with
     // the double-density pictures. QT_SCALE_FACTOR is not rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    std::optional<PlatformFailureGuard> guard(std::in_place, programName);
     QApplication qtApplication(argc, argv);
+    guard.reset();
     prepareApplication(application);
 
     FormSession session(application, hooks.decorate);

@@ -5,7 +5,6 @@
 #include "qt/qt_text.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QStringList>
 
 #include <cmath>
@@ -29,13 +28,6 @@ QString loadCarriedGothic()
     return families.front();
 }
 
-// The window description's faces, each with the family that draws it.
-QHash<QString, QString>& standIns()
-{
-    static QHash<QString, QString> families;
-    return families;
-}
-
 } // namespace
 
 QString carriedGothicFamily()
@@ -44,17 +36,23 @@ QString carriedGothicFamily()
     return family;
 }
 
-void installCarriedGothic(std::u16string_view face)
+void installCarriedGothic(const WindowSettings& settings, std::span<const ControlLayout> layout)
 {
-    if (!carriedGothicFamily().isEmpty()) {
-        standIns().insert(toQString(face), carriedGothicFamily());
+    const QString family = carriedGothicFamily();
+    if (family.isEmpty()) {
+        return;
+    }
+    QFont::insertSubstitution(toQString(settings.font.face), family);
+    for (const ControlLayout& row : layout) {
+        if (row.font) {
+            QFont::insertSubstitution(toQString(row.font->face), family);
+        }
     }
 }
 
 QFont qtFont(const FontSetting& setting)
 {
-    const QString face = toQString(setting.face);
-    QFont font(standIns().value(face, face));
+    QFont font(toQString(setting.face));
     font.setPixelSize(static_cast<int>(std::lround(setting.points * kTwipsPerPoint / kTwipsPerPixel)));
     font.setBold(setting.bold);
     return font;

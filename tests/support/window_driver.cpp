@@ -26,9 +26,15 @@ WindowDriver::WindowDriver()
           return script;
       })
 {
+    bool warm = false;
+    const QMetaObject::Connection warming =
+        QObject::connect(&session_, &FormSession::warmedUp, [&warm] { warm = true; });
     session_.load();
     session_.show();
-    (void)QTest::qWaitForWindowExposed(&session_.form());
+    // The carried gothic and the first game's pictures come after the first
+    // frame; the window is played as a player finds it a moment later.
+    (void)QTest::qWaitFor([&warm] { return warm; });
+    QObject::disconnect(warming);
 }
 
 bool WindowDriver::isShown(Control control) const

@@ -9,8 +9,9 @@
 
 #include <functional>
 
-// The game's real window, loaded and shown, with a scripted runtime in front
-// of the real one, played through the pointer as a player would. Tests,
+// The game's real window, loaded, shown and done with the work after its
+// first frame, with a scripted runtime in front of the real one, played
+// through the pointer as a player would. Tests,
 // screenshots and benchmarks all drive the window through it.
 class WindowDriver {
 public:
