@@ -2,7 +2,23 @@
 // SPDX-License-Identifier: MIT
 #include "qt/decoded_pictures.h"
 
+#include "qt/baked_pictures.h"
 #include "qt/embedded_picture.h"
+
+namespace {
+
+// The baked pixels where the program carries them for this screen, else the
+// picture decoded now.
+QImage pictureNow(const PictureRequest& request)
+{
+    QImage image;
+    if (request.devicePixelRatio <= 1.0) {
+        image = bakedPicture(request.name, request.room);
+    }
+    return image.isNull() ? decodeEmbeddedPicture(request.name, request.room, request.devicePixelRatio) : image;
+}
+
+} // namespace
 
 DecodedPictures::~DecodedPictures()
 {
@@ -68,7 +84,7 @@ QPixmap DecodedPictures::take(const PictureRequest& request)
 {
     QImage image = claim(request.name);
     if (image.isNull()) {
-        image = decodeEmbeddedPicture(request.name, request.room, request.devicePixelRatio);
+        image = pictureNow(request);
     }
     return QPixmap::fromImage(std::move(image));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // A picture larger than its holder is decoded only as far as it shows; that
 // part must match the whole picture's pixels exactly.
+#include "qt/baked_pictures.h"
 #include "qt/embedded_picture.h"
 #include "qt/twips_geometry.h"
 #include "ui/window_description.h"
@@ -52,6 +53,23 @@ TEST(PictureDecoding, ThePartThatShowsMatchesTheWholePicture)
         }
         EXPECT_GE(cut, 7) << "the background and the six stage pictures are larger than their holders";
     }
+}
+
+// The program carries the first frame's pictures as pixels: exactly those it
+// would decode, and only for the holders the title at rest shows.
+TEST(PictureDecoding, CarriedPixelsAreTheDecodedOnes)
+{
+    std::vector<std::string> carried;
+    for (const Held& held : everyPicture()) {
+        const QImage baked = bakedPicture(held.picture, held.room);
+        if (!baked.isNull()) {
+            carried.emplace_back(held.picture);
+            const QImage decoded = decodeEmbeddedPicture(held.picture, held.room, 1.0);
+            EXPECT_EQ(baked, decoded.convertToFormat(baked.format())) << held.picture;
+        }
+    }
+    EXPECT_EQ(carried, (std::vector<std::string>{"background.jpg", "Image1.gif", "Image3.gif"}));
+    EXPECT_TRUE(bakedPicture("background.jpg", {10, 10}).isNull()) << "cut for another holder";
 }
 
 TEST(PictureDecoding, NoPictureOfThatNameDecodesToNothing)
