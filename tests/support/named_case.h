@@ -24,11 +24,21 @@ void PrintTo(const Case& row, std::ostream* out)
     *out << row.name;
 }
 
+// A row of a test that runs once per control, named after its control.
+struct ControlCase {
+    Control control;
+};
+
+template <std::derived_from<ControlCase> Case>
+void PrintTo(const Case& row, std::ostream* out)
+{
+    *out << controlName(row.control);
+}
+
 // The name generator for INSTANTIATE_TEST_SUITE_P.
 inline constexpr auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
-// Rows named by their control, for tests that run once per control:
-// "Label3(0)" is listed as Label3_0_.
+// Rows named by their control: "Label3(0)" is listed as Label3_0_.
 inline constexpr auto kControlCaseName = [](const auto& info) {
     std::string name{controlName(info.param.control)};
     std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
 
@@ -13,8 +14,7 @@ namespace {
 
 using enum Control;
 
-struct ReadCase {
-    Control control;
+struct ReadCase : ControlCase {
     QAccessible::Role role;
     const char* name;
 };
@@ -36,12 +36,6 @@ const std::vector<ReadCase> kReadings = {
     {pLife0, QAccessible::ProgressBar, "プレイヤー"},
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ReadCase& c, std::ostream* out)
-{
-    *out << controlName(c.control);
-}
-
 QAccessibleInterface* readerView(WindowDriver& window, Control control)
 {
     return QAccessible::queryAccessibleInterface(window.widget(control));
@@ -62,11 +56,7 @@ TEST_P(ScreenReader, ReadsTheControlsRoleAndJapaneseName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ScreenReader, ::testing::ValuesIn(kReadings),
-                         [](const ::testing::TestParamInfo<ReadCase>& info) {
-                             std::string name(controlName(info.param.control));
-                             std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
-                             return name;
-                         });
+                         kControlCaseName);
 
 TEST(ScreenReaderPlay, PressActionStartsTheGameAndBarsReadTheirLives)
 {

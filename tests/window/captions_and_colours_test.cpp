@@ -28,20 +28,13 @@ const QColor kWhite(255, 255, 255);
 
 // What the player sees of a control as the window opens. Left out: what the
 // control takes from its kind or its container.
-struct Look {
-    Control control;
+struct Look : ControlCase {
     // Its text; empty where it shows none.
     std::optional<QString> caption;
     // The colour of its face: its back colour, or a shape's fill over it.
     std::optional<QColor> face;
     std::optional<QColor> text;
 };
-
-// Names the control in test listings instead of dumping the row's bytes.
-void PrintTo(const Look& look, std::ostream* out)
-{
-    *out << controlName(look.control);
-}
 
 const std::vector<Look> kLooks = {
     {comMsg, QStringLiteral("メッセージ送りボタン"), {}, {}},

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/named_case.h"
 #include "tests/support/window_driver.h"
 #include "tests/window/box_answerer.h"
 
@@ -99,8 +100,7 @@ TEST(KeyboardPlay, WinsLosesAndLeavesWithoutThePointer)
 
 enum class Moment { Title, FirstLine, HandsOffered };
 
-struct CycleCase {
-    const char* name;
+struct CycleCase : NamedCase {
     Moment moment;
     std::vector<Control> tabCycle;
 };
@@ -110,12 +110,6 @@ const std::vector<CycleCase> kCycles = {
     {"MessageButtonAlone", Moment::FirstLine, {comMsg}},
     {"HandButtons", Moment::HandsOffered, {gu0, pa1, ty2}},
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const CycleCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class TabCycle : public ::testing::TestWithParam<CycleCase> {
 protected:
@@ -147,7 +141,7 @@ TEST_P(TabCycle, ReachesOnlyWhatThePointerCouldPress)
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, TabCycle, ::testing::ValuesIn(kCycles),
-                         [](const ::testing::TestParamInfo<CycleCase>& info) { return std::string(info.param.name); });
+                         kCaseName);
 
 // The middle of the focus frame's band, one pixel in from the top-left edge.
 QColor frameBandAt(QWidget* control)

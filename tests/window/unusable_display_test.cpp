@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/named_case.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,8 +25,7 @@ struct Setting {
     const char* value;
 };
 
-struct EnvironmentCase {
-    const char* name;
+struct EnvironmentCase : NamedCase {
     std::vector<Setting> settings;
     // What the one line names as missing.
     const char* named;
@@ -35,12 +36,6 @@ const std::vector<EnvironmentCase> kCases = {
     {"DisplayNobodyServes", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", kDeadDisplay}}, kDeadDisplay},
     {"UnknownPlatform", {{"QT_QPA_PLATFORM", "nonsense"}}, "\"nonsense\""},
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const EnvironmentCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 QProcessEnvironment environmentOf(const EnvironmentCase& run)
 {
@@ -75,6 +70,6 @@ TEST_P(UnusableDisplay, OnePlainLineAndStatusOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, UnusableDisplay, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<EnvironmentCase>& info) { return std::string(info.param.name); });
+                         kCaseName);
 
 } // namespace
