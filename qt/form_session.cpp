@@ -30,7 +30,8 @@ const std::array<FormSession::EventSource, 3> FormSession::kEventSources = {{
 FormSession::FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
     : application_(application), runtime_(application.window, application.layout, [this] { endProgram(0); }),
       decorated_(decorate ? decorate(runtime_) : nullptr), handlersRuntime_(handlersRuntime(runtime_, decorated_)),
-      handlers_(application.makeHandlers()), afterFirstFrame_(runtime_.window(), application.window, application.layout, application.warmWhileIdle)
+      handlers_(application.makeHandlers()),
+      afterFirstFrame_(runtime_.window(), application.window, application.layout, application.warmWhileIdle)
 {
     connect(&afterFirstFrame_, &AfterFirstFrame::done, this, &FormSession::warmedUp);
     for (const ControlRow& control : controlSet()) {
