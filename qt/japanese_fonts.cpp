@@ -28,13 +28,15 @@ QString loadCarriedGothic()
     return families.front();
 }
 
-} // namespace
-
+// The family of the carried gothic, loaded once; empty when the program
+// lacks it.
 QString carriedGothicFamily()
 {
     static const QString family = loadCarriedGothic();
     return family;
 }
+
+} // namespace
 
 void installCarriedGothic(const WindowSettings& settings, std::span<const ControlLayout> layout)
 {

@@ -5,7 +5,6 @@
 #include "ui/window_description.h"
 
 #include <QFont>
-#include <QString>
 
 #include <span>
 
@@ -17,8 +16,6 @@
 // starts the font system, which the first frame, drawing no text, does
 // without: the window installs it after its first frame, before any text.
 void installCarriedGothic(const WindowSettings& settings, std::span<const ControlLayout> layout);
-// The family of the carried gothic; empty when the program lacks it.
-QString carriedGothicFamily();
 
 // Sized in pixels at 96 dots per inch, so text keeps its place in the
 // twips layout whatever the screen's dots per inch.
