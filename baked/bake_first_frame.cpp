@@ -34,10 +34,10 @@ std::vector<FirstFramePicture> firstFramePictures()
 {
     const WindowSettings& window = windowSettings();
     std::vector<FirstFramePicture> pictures = {
-        {window.picture, QSize(twipsToPixels(window.clientWidthTwips), twipsToPixels(window.clientHeightTwips))}};
+        {window.picture, toQRect(clientRect(window)).size()}};
     for (const ControlLayout& row : windowLayout()) {
         if (!row.picture.empty() && shownAsTheWindowOpens(row.control)) {
-            pictures.push_back({row.picture, pixelRect(row.geometry).size()});
+            pictures.push_back({row.picture, toQRect(pixelRect(row.geometry)).size()});
         }
     }
     return pictures;

@@ -201,8 +201,7 @@ void updateGaugeReading(QWidget& widget, Control control, float widthTwips)
 }
 
 FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout)
-    : form_(std::make_unique<FormWidget>(QSize(twipsToPixels(settings.clientWidthTwips),
-                                               twipsToPixels(settings.clientHeightTwips)))),
+    : form_(std::make_unique<FormWidget>(toQRect(clientRect(settings)).size())),
       widgets_(controlSet().size(), nullptr), icon_(settings.icon)
 {
     form_->setWindowTitle(toQString(settings.caption));
@@ -213,7 +212,7 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
     for (const ControlLayout& row : layout) {
         const ControlRow& control = controlRow(row.control);
         QWidget* widget = makeWidget(row, this->widget(control.container));
-        widget->setGeometry(pixelRect(row.geometry));
+        widget->setGeometry(toQRect(pixelRect(row.geometry)));
         if (row.font) {
             widget->setFont(qtFont(*row.font));
         }

@@ -3,19 +3,16 @@
 #include "qt/japanese_fonts.h"
 
 #include "qt/qt_text.h"
+#include "ui/pixel_layout.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <cmath>
 
 namespace {
 
 // Embedded by the fonts/ folder of the build.
 const char* const kCarriedGothicPath = ":/fonts/window-gothic.ttf";
-
-// A point is 20 twips.
-constexpr double kTwipsPerPoint = 20.0;
 
 QString loadCarriedGothic()
 {
@@ -55,7 +52,7 @@ void installCarriedGothic(const WindowSettings& settings, std::span<const Contro
 QFont qtFont(const FontSetting& setting)
 {
     QFont font(toQString(setting.face));
-    font.setPixelSize(static_cast<int>(std::lround(setting.points * kTwipsPerPoint / kTwipsPerPixel)));
+    font.setPixelSize(fontPixelSize(setting));
     font.setBold(setting.bold);
     return font;
 }

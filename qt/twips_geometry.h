@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/window_description.h"
+#include "ui/pixel_layout.h"
 
 #include <QRect>
 
-// Twips become device-independent pixels, so Qt's own scaling keeps the
-// layout exact on screens with 1.5 or 2 device pixels to the pixel.
-int twipsToPixels(double twips);
-QRect pixelRect(const TwipsRect& twips);
+inline QRect toQRect(const PixelRect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}

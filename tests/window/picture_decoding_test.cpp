@@ -24,10 +24,10 @@ std::vector<Held> everyPicture()
 {
     const WindowSettings& window = windowSettings();
     std::vector<Held> pictures = {
-        {window.picture, QSize(twipsToPixels(window.clientWidthTwips), twipsToPixels(window.clientHeightTwips))}};
+        {window.picture, toQRect(clientRect(window)).size()}};
     for (const ControlLayout& row : windowLayout()) {
         if (!row.picture.empty()) {
-            pictures.push_back({row.picture, pixelRect(row.geometry).size()});
+            pictures.push_back({row.picture, toQRect(pixelRect(row.geometry)).size()});
         }
     }
     return pictures;
