@@ -5,8 +5,8 @@
 // as the window opens, each decoded and cut to its holder as the window
 // would at one device pixel to the pixel.
 //   bake_first_frame OUTPUT
-#include "qt/baked_pictures.h"
-#include "qt/embedded_picture.h"
+#include "qt/pictures/baked_pictures.h"
+#include "qt/pictures/embedded_picture.h"
 #include "qt/twips_geometry.h"
 #include "ui/window_description.h"
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "qt/form_session.h"
 
-#include "qt/qt_text.h"
+#include "qt/qt_conversions.h"
 #include "qt/widgets/image_box.h"
-#include "qt/window_placement.h"
+#include "qt/platform/window_placement.h"
 
 #include <QMessageBox>
 #include <QPushButton>

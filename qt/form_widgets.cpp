@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "qt/form_widgets.h"
 
-#include "qt/embedded_picture.h"
+#include "qt/pictures/embedded_picture.h"
 #include "qt/japanese_fonts.h"
-#include "qt/qt_text.h"
+#include "qt/qt_conversions.h"
 #include "qt/twips_geometry.h"
 #include "qt/widgets/command_button.h"
 #include "qt/widgets/frame_box.h"

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "qt/forms_main.h"
 
-#include "qt/destroyed_window_watch.h"
+#include "qt/platform/destroyed_window_watch.h"
 #include "qt/japanese_fonts.h"
-#include "qt/platform_failure_guard.h"
-#include "qt/qt_text.h"
+#include "qt/platform/platform_failure_guard.h"
+#include "qt/qt_conversions.h"
 #include "qt/widgets/accessible_boxes.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/japanese_fonts.h"
 
-#include "qt/qt_text.h"
+#include "qt/qt_conversions.h"
 #include "ui/pixel_layout.h"
 
 #include <QFontDatabase>

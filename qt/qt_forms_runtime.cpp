@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/qt_forms_runtime.h"
 
-#include "qt/qt_text.h"
+#include "qt/qt_conversions.h"
 #include "qt/twips_geometry.h"
 #include "runtime/control_calls.h"
 

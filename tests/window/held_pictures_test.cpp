@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Pictures are decoded when first needed; wherever the window shows a
 // picture holder, it must hold its picture, at the size that shows.
-#include "qt/embedded_picture.h"
+#include "qt/pictures/embedded_picture.h"
 #include "tests/support/pointer.h"
 #include "tests/support/state_space.h"
 #include "tests/support/window_driver.h"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // A picture larger than its holder is decoded only as far as it shows; that
 // part must match the whole picture's pixels exactly.
-#include "qt/baked_pictures.h"
-#include "qt/embedded_picture.h"
+#include "qt/pictures/baked_pictures.h"
+#include "qt/pictures/embedded_picture.h"
 #include "qt/twips_geometry.h"
 #include "ui/window_description.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/decoded_pictures.h"
+#include "qt/pictures/decoded_pictures.h"
 
-#include "qt/baked_pictures.h"
-#include "qt/embedded_picture.h"
+#include "qt/pictures/baked_pictures.h"
+#include "qt/pictures/embedded_picture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/destroyed_window_watch.h"
+#include "qt/platform/destroyed_window_watch.h"
 
 #include <QApplication>
 #include <QDialog>

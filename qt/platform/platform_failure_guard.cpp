@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/platform_failure_guard.h"
+#include "qt/platform/platform_failure_guard.h"
 
-#include "qt/platform_check.h"
+#include "qt/platform/platform_check.h"
 #include "runtime/error_report.h"
 
 #include <QMessageLogContext>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/decoded_pictures.h"
+#include "qt/pictures/decoded_pictures.h"
 
 #include <QObject>
 #include <QPixmap>

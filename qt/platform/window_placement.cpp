@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/window_placement.h"
+#include "qt/platform/window_placement.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/platform_check.h"
+#include "qt/platform/platform_check.h"
 
 #include <QCoreApplication>
 #include <QDir>

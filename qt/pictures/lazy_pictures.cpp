@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/lazy_pictures.h"
+#include "qt/pictures/lazy_pictures.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/embedded_picture.h"
+#include "qt/pictures/embedded_picture.h"
 
 #include <QDir>
 #include <QFile>
