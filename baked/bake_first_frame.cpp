@@ -7,7 +7,7 @@
 //   bake_first_frame OUTPUT
 #include "qt/pictures/baked_pictures.h"
 #include "qt/pictures/embedded_picture.h"
-#include "qt/twips_geometry.h"
+#include "qt/qt_conversions.h"
 #include "ui/window_description.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,7 @@
 #include "qt/form_widgets.h"
 
 #include "qt/pictures/embedded_picture.h"
-#include "qt/japanese_fonts.h"
 #include "qt/qt_conversions.h"
-#include "qt/twips_geometry.h"
 #include "qt/widgets/command_button.h"
 #include "qt/widgets/frame_box.h"
 #include "qt/widgets/image_box.h"
@@ -23,11 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-QColor qtColour(Rgb rgb)
-{
-    return {rgb.red, rgb.green, rgb.blue};
-}
 
 QWidget* makeFrame(const ControlLayout& layout, QWidget* parent)
 {

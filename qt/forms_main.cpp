@@ -3,7 +3,6 @@
 #include "qt/forms_main.h"
 
 #include "qt/platform/destroyed_window_watch.h"
-#include "qt/japanese_fonts.h"
 #include "qt/platform/platform_failure_guard.h"
 #include "qt/qt_conversions.h"
 #include "qt/widgets/accessible_boxes.h"
@@ -32,7 +31,7 @@ int formsMain(char* programName, const ApplicationDescription& application, cons
     // window would overflow (1280 x 720 at 150 %); from 1.75 on, at 2 with
     // the double-density pictures. QT_SCALE_FACTOR is not rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    std::optional<PlatformFailureGuard> guard(std::in_place, programName);
+    std::optional<PlatformFailureGuard> guard(std::in_place, programName, kErrorExitStatus);
     QApplication qtApplication(argc, argv);
     guard.reset();
     prepareApplication(application);

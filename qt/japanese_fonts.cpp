@@ -3,7 +3,6 @@
 #include "qt/japanese_fonts.h"
 
 #include "qt/qt_conversions.h"
-#include "ui/pixel_layout.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -47,12 +46,4 @@ void installCarriedGothic(const WindowSettings& settings, std::span<const Contro
             QFont::insertSubstitution(toQString(row.font->face), family);
         }
     }
-}
-
-QFont qtFont(const FontSetting& setting)
-{
-    QFont font(toQString(setting.face));
-    font.setPixelSize(fontPixelSize(setting));
-    font.setBold(setting.bold);
-    return font;
 }

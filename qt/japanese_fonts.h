@@ -4,8 +4,6 @@
 
 #include "ui/window_description.h"
 
-#include <QFont>
-
 #include <span>
 
 // The program carries its own proportional gothic, cut down to the game's
@@ -16,7 +14,3 @@
 // starts the font system, which the first frame, drawing no text, does
 // without: the window installs it after its first frame, before any text.
 void installCarriedGothic(const WindowSettings& settings, std::span<const ControlLayout> layout);
-
-// Sized in pixels at 96 dots per inch, so text keeps its place in the
-// twips layout whatever the screen's dots per inch.
-QFont qtFont(const FontSetting& setting);

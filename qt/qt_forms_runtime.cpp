@@ -3,7 +3,6 @@
 #include "qt/qt_forms_runtime.h"
 
 #include "qt/qt_conversions.h"
-#include "qt/twips_geometry.h"
 #include "runtime/control_calls.h"
 
 #include <QLabel>

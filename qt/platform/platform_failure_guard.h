@@ -4,15 +4,16 @@
 
 // Qt ends the program with abort() and a core file when it cannot create its
 // platform plugin. While a guard lives, around the construction of the
-// application, that end becomes one plain line naming what is missing and
-// exit status 1. Qt's other messages meanwhile are held back, so that a
-// refusal prints nothing else, and passed on when the guard goes.
+// application, that end becomes one plain line naming what is missing (the
+// platform plugin, or the display it needs) and the exit status given. Qt's
+// other messages meanwhile are held back, so that a refusal prints nothing
+// else, and passed on when the guard goes.
 //
 // Asking beforehand would cost every start a second connection to the
 // display; asking only when Qt gives up costs a working start nothing.
 class PlatformFailureGuard {
 public:
-    explicit PlatformFailureGuard(const char* programName);
+    PlatformFailureGuard(const char* programName, int refusalExitStatus);
     ~PlatformFailureGuard();
     PlatformFailureGuard(const PlatformFailureGuard&) = delete;
     PlatformFailureGuard& operator=(const PlatformFailureGuard&) = delete;

@@ -4,7 +4,7 @@
 // part must match the whole picture's pixels exactly.
 #include "qt/pictures/baked_pictures.h"
 #include "qt/pictures/embedded_picture.h"
-#include "qt/twips_geometry.h"
+#include "qt/qt_conversions.h"
 #include "ui/window_description.h"
 
 #include <QImage>
