@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Writes every text the game can show, one to a line in UTF-16LE (the texts'
 // own form), for the build to cut the window font down to their characters.
-#include "app/game_texts.h"
+#include "fonts/game_texts.h"
 
 #include <bit>
 #include <fstream>

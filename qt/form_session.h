@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/after_first_frame.h"
+#include "qt/warm_up_while_idle.h"
 #include "qt/qt_forms_runtime.h"
 #include "runtime/application_description.h"
 #include "runtime/error_report.h"

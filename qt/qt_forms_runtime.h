@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/form_widgets.h"
+#include "qt/window_builder.h"
 #include "runtime/clock_seeded_random.h"
 #include "runtime/forms_runtime.h"
 

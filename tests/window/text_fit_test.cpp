@@ -4,7 +4,7 @@
 // carried gothic, whole and unclipped. CTest runs these under several font
 // set-ups (only IPAPGothic, only Noto Sans CJK, no Japanese font at all),
 // which must all give the same answer.
-#include "app/game_texts.h"
+#include "fonts/game_texts.h"
 #include "tests/support/window_driver.h"
 
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/form_widgets.h"
+#include "qt/window_builder.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/japanese_fonts.h"
+#include "qt/window_gothic.h"
 
 #include "qt/qt_conversions.h"
 

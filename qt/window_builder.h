@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/pictures/lazy_pictures.h"
+#include "qt/pictures/pictures_on_first_show.h"
 #include "qt/widgets/form_widget.h"
 #include "ui/window_description.h"
 

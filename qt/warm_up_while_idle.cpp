@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/after_first_frame.h"
+#include "qt/warm_up_while_idle.h"
 
-#include "qt/japanese_fonts.h"
+#include "qt/window_gothic.h"
 
 #include <QEvent>
 #include <QImage>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/pictures/decoded_pictures.h"
+#include "qt/pictures/picture_decoder.h"
 
 #include "qt/pictures/baked_pictures.h"
 #include "qt/pictures/embedded_picture.h"

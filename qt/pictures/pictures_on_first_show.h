@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/pictures/decoded_pictures.h"
+#include "qt/pictures/picture_decoder.h"
 
 #include <QObject>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/pictures/lazy_pictures.h"
+#include "qt/pictures/pictures_on_first_show.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "app/game_texts.h"
+#include "fonts/game_texts.h"
 
 #include "logic/dialogue_script.h"
 #include "logic/hand_round.h"

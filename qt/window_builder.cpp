@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "qt/form_widgets.h"
+#include "qt/window_builder.h"
 
 #include "qt/pictures/embedded_picture.h"
 #include "qt/qt_conversions.h"
