@@ -3,16 +3,8 @@
 #include "app/miracorte_application.h"
 
 #include "app/wired_game.h"
+#include "logic/title_screen.h"
 
-#include <array>
-
-namespace {
-
-// What the start button shows: the panel, the line, the message button and
-// the first stage picture.
-constexpr std::array kFirstGame = {Control::Frame1, Control::lblMsg, Control::comMsg, Control::pic1};
-
-} // namespace
 
 ApplicationDescription miraCorteApplication()
 {
@@ -22,6 +14,8 @@ ApplicationDescription miraCorteApplication()
         .window = windowSettings(),
         .layout = windowLayout(),
         .makeHandlers = []() -> std::unique_ptr<EventHandlers> { return std::make_unique<WiredGame>(); },
-        .warmWhileIdle = kFirstGame,
+        // Drawn while idle after the first frame, so that the first start
+        // costs what any later one does.
+        .warmWhileIdle = controlsANewGameShows(),
     };
 }

@@ -7,40 +7,18 @@
 //   bake_first_frame OUTPUT
 #include "qt/pictures/baked_pictures.h"
 #include "qt/pictures/embedded_picture.h"
-#include "qt/qt_conversions.h"
-#include "ui/window_description.h"
+#include "ui/pixel_layout.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
-#include <string_view>
-#include <vector>
 
 namespace {
 
-struct FirstFramePicture {
-    std::string_view name;
-    QSize room;
-};
-
 bool shownAsTheWindowOpens(Control control)
 {
-    const ControlRow& row = controlRow(control);
-    return row.visible && (row.container == control || shownAsTheWindowOpens(row.container));
-}
-
-std::vector<FirstFramePicture> firstFramePictures()
-{
-    const WindowSettings& window = windowSettings();
-    std::vector<FirstFramePicture> pictures = {
-        {window.picture, toQRect(clientRect(window)).size()}};
-    for (const ControlLayout& row : windowLayout()) {
-        if (!row.picture.empty() && shownAsTheWindowOpens(row.control)) {
-            pictures.push_back({row.picture, toQRect(pixelRect(row.geometry)).size()});
-        }
-    }
-    return pictures;
+    return showsOnScreen(control, [](Control c) { return controlRow(c).visible; });
 }
 
 } // namespace
@@ -53,14 +31,18 @@ int main(int argc, char* argv[])
     }
     const QCoreApplication application(argc, argv);
     QByteArray blob;
-    for (const FirstFramePicture& picture : firstFramePictures()) {
-        const QImage decoded = decodeEmbeddedPicture(picture.name, picture.room, 1.0);
+    for (const HeldPicture& held : heldPictures(windowSettings(), windowLayout())) {
+        if (!shownAsTheWindowOpens(held.holder)) {
+            continue;
+        }
+        const QSize room(held.room.width, held.room.height);
+        const QImage decoded = decodeEmbeddedPicture(held.picture, room, 1.0);
         if (decoded.isNull()) {
-            std::fprintf(stderr, "bake_first_frame: cannot decode %.*s\n", static_cast<int>(picture.name.size()),
-                         picture.name.data());
+            std::fprintf(stderr, "bake_first_frame: cannot decode %.*s\n", static_cast<int>(held.picture.size()),
+                         held.picture.data());
             return 1;
         }
-        appendBakedPicture(blob, picture.name, picture.room, decoded);
+        appendBakedPicture(blob, held.picture, room, decoded);
     }
     QFile out(QString::fromLocal8Bit(argv[1]));
     return out.open(QIODevice::WriteOnly) && out.write(blob) == blob.size() ? 0 : 1;

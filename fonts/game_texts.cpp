@@ -5,7 +5,6 @@
 #include "logic/dialogue_script.h"
 #include "logic/hand_round.h"
 #include "logic/title_screen.h"
-#include "runtime/error_report.h"
 #include "runtime/runtime_error.h"
 #include "ui/window_description.h"
 
@@ -17,11 +16,6 @@ using enum Control;
 
 // The one button of every message box, labelled by the toolkit.
 constexpr std::u16string_view kBoxButton = u"OK";
-
-constexpr std::array kControlMethods = {
-    ControlMethod::Item,        ControlMethod::CaptionWrite, ControlMethod::VisibleWrite,
-    ControlMethod::EnabledWrite, ControlMethod::WidthRead,   ControlMethod::WidthWrite,
-};
 
 void addCaptions(std::vector<ShownText>& texts)
 {
@@ -51,12 +45,12 @@ void addErrorReports(std::vector<ShownText>& texts)
 {
     std::vector<RuntimeError> errors = {RuntimeError::overflow(), RuntimeError::floatingPoint()};
     for (const ControlRow& row : controlSet()) {
-        for (const ControlMethod method : kControlMethods) {
+        for (const ControlMethod method : controlMethods()) {
             errors.push_back(RuntimeError::callStatus(kNotSupported, row.control, method));
         }
     }
     for (const RuntimeError& error : errors) {
-        texts.push_back({std::nullopt, errorReportText(errorReport(error))});
+        texts.push_back({std::nullopt, errorReportText(error.report())});
     }
     texts.push_back({std::nullopt, errorReportText(internalErrorReport())});
 }

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "logic/game_state.h"
 
+#include "logic/dialogue_steps.h"
+
 void Form_Load(GameState& state)
 {
-    state.msgNo = kFirstStep;
+    state.msgNo = step::kOpening;
     state.pLifeCount = kFullLives;
     state.tLifeCount = kFullLives;
 }

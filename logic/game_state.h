@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/control_set.h"
+
 #include <cstdint>
 
 // The whole memory of a match, held by the window for the run. Every change
@@ -15,8 +17,6 @@ struct GameState {
     std::int16_t handRoll = 0;
 };
 
-inline constexpr std::int16_t kFullLives = 5;
-inline constexpr std::int16_t kFirstStep = 100;
 
 // Load handler of the window: the start values, nothing else.
 void Form_Load(GameState& state);

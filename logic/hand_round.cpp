@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "logic/hand_round.h"
 
+#include "logic/dialogue_steps.h"
 #include "runtime/checked_arithmetic.h"
 #include "runtime/control_ref.h"
+#include "ui/enum_indexed.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +14,21 @@ namespace {
 
 using enum Control;
 using enum Outcome;
+
+struct OutcomeRange {
+    Outcome outcome;
+    std::int16_t lastRoll;  // ranges are closed and follow on from each other
+    Control opponentPicture;
+};
+
+// One hand of the throw: the opponent does not choose, the roll draws the
+// outcome with fixed odds for the played hand and the picture follows.
+struct HandRow {
+    Hand hand;
+    std::array<Control, 2> playersOtherHands;  // hidden first, in this order
+    Control playerPicture;
+    std::array<OutcomeRange, 3> outcomes;  // tested in this order
+};
 
 // clang-format off
 constexpr std::array kHands = {
@@ -22,6 +39,8 @@ constexpr std::array kHands = {
 };
 // clang-format on
 
+static_assert(indexedByEnum(kHands, &HandRow::hand), "the table is indexed by the hand");
+
 // The opponent's pictures are hidden in this order, leaving out the one shown.
 constexpr std::array kOpponentHideOrder = {picPateki, picTyoteki, picGuteki};
 
@@ -30,9 +49,10 @@ constexpr std::array kOpponentHideOrder = {picPateki, picTyoteki, picGuteki};
 constexpr float kRollScale = 100.0F;
 constexpr float kRollBase = 1.0F;
 
-constexpr std::int16_t kStepsPerLife = 10;
-constexpr std::int16_t kDrawStep = 70;
-constexpr std::int16_t kLossStep = 80;
+const HandRow& handRow(Hand hand)
+{
+    return kHands.at(static_cast<std::size_t>(hand));
+}
 
 const OutcomeRange& rangeOfRoll(const HandRow& row, std::int16_t roll)
 {
@@ -76,29 +96,35 @@ void lockTheThrow(const FormRef& form)
 void recordWin(GameState& state)
 {
     state.tLifeCount = checkedSubtract(state.tLifeCount, 1);
-    state.msgNo = checkedMultiply(kStepsPerLife, state.tLifeCount);
+    state.msgNo = checkedMultiply(step::kPerLifeLeft, state.tLifeCount);
 }
 
 void recordDraw(GameState& state)
 {
-    state.msgNo = kDrawStep;
+    state.msgNo = step::kDraw;
 }
 
 void recordLoss(GameState& state)
 {
-    state.msgNo = kLossStep;
+    state.msgNo = step::kLoss;
     state.pLifeCount = checkedSubtract(state.pLifeCount, 1);
 }
 
-// Indexed by Outcome: the change of GameState that each result makes.
-constexpr std::array kRecordOutcome = {recordWin, recordDraw, recordLoss};
+// The change of GameState that each result makes.
+struct OutcomeRecord {
+    Outcome outcome;
+    void (*record)(GameState&);
+};
+
+constexpr std::array kRecords = {
+    OutcomeRecord{Win, recordWin},
+    OutcomeRecord{Draw, recordDraw},
+    OutcomeRecord{Loss, recordLoss},
+};
+
+static_assert(indexedByEnum(kRecords, &OutcomeRecord::outcome), "the table is indexed by the outcome");
 
 } // namespace
-
-const HandRow& handRow(Hand hand)
-{
-    return kHands.at(static_cast<std::size_t>(hand));
-}
 
 Outcome outcomeOfRoll(Hand hand, std::int16_t roll)
 {
@@ -116,7 +142,7 @@ void handClick(FormsRuntime& runtime, GameState& state, Hand hand)
     const OutcomeRange& range = rangeOfRoll(row, state.handRoll);
     showOpponentsHand(form, range.opponentPicture);
     lockTheThrow(form);
-    kRecordOutcome.at(static_cast<std::size_t>(range.outcome))(state);
+    kRecords.at(static_cast<std::size_t>(range.outcome)).record(state);
 }
 
 void gu_Click(FormsRuntime& runtime, GameState& state, std::int16_t /*index*/)

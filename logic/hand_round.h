@@ -12,21 +12,6 @@
 enum class Hand : std::uint8_t { Gu, Choki, Pa };
 enum class Outcome : std::uint8_t { Win, Draw, Loss };
 
-struct OutcomeRange {
-    Outcome outcome;
-    std::int16_t lastRoll;  // ranges are closed and follow on from each other
-    Control opponentPicture;
-};
-
-// One hand of the throw: the opponent does not choose, the roll draws the
-// outcome with fixed odds for the played hand and the picture follows.
-struct HandRow {
-    Hand hand;
-    std::array<Control, 2> playersOtherHands;  // hidden first, in this order
-    Control playerPicture;
-    std::array<OutcomeRange, 3> outcomes;  // tested in this order
-};
-
 struct HandButton {
     Control array;
     std::int16_t index;
@@ -40,7 +25,6 @@ inline constexpr std::array<HandButton, 3> kHandButtons = {{
     {Control::paArray, 1},
 }};
 
-const HandRow& handRow(Hand hand);
 Outcome outcomeOfRoll(Hand hand, std::int16_t roll);
 
 // Settles one throw (the round trip: a call step has enabled the hand

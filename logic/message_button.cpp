@@ -3,6 +3,7 @@
 #include "logic/message_button.h"
 
 #include "logic/dialogue_script.h"
+#include "logic/dialogue_steps.h"
 #include "logic/hand_round.h"
 #include "runtime/checked_arithmetic.h"
 #include "runtime/control_ref.h"
@@ -14,13 +15,11 @@ namespace {
 
 using enum Control;
 
-constexpr std::int16_t kGameOverStep = 1000;
-
 // The call hides the hand pictures of the last throw in this order.
 constexpr std::array kHandPictureHideOrder = {picGuteki, picPateki, picTyoteki, picGu, picTyo, picPa};
 
-// A life bar is this many fifths of the gauge.
-constexpr float kLivesPerGauge = 5.0F;
+// A life bar shows the lives as fifths of the gauge, in single precision.
+constexpr auto kLivesPerGauge = static_cast<float>(kFullLives);
 
 struct LifeBar {
     Control array;
@@ -37,7 +36,7 @@ constexpr std::array<LifeBar, 2> kLifeBars = {{
 void gameOverCheck(GameState& state)
 {
     if (state.pLifeCount == 0) {
-        state.msgNo = kGameOverStep;
+        state.msgNo = step::kGameOver;
         state.pLifeCount = kFullLives;
         state.tLifeCount = kFullLives;
     }

@@ -5,6 +5,7 @@
 #include "runtime/control_ref.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 namespace {
@@ -37,6 +38,26 @@ constexpr std::array<VisibleWrite, 11> kStartGame = {{
     {pic1, true},
 }};
 
+constexpr std::size_t countShown(std::span<const VisibleWrite> writes)
+{
+    std::size_t shown = 0;
+    for (const VisibleWrite& write : writes) {
+        shown += write.visible ? 1 : 0;
+    }
+    return shown;
+}
+
+constexpr auto kNewGameShows = [] {
+    std::array<Control, countShown(kStartGame)> shown{};
+    std::size_t next = 0;
+    for (const VisibleWrite& write : kStartGame) {
+        if (write.visible) {
+            shown.at(next++) = write.control;
+        }
+    }
+    return shown;
+}();
+
 void writeAll(FormsRuntime& runtime, std::span<const VisibleWrite> writes)
 {
     const FormRef form(runtime);
@@ -46,6 +67,11 @@ void writeAll(FormsRuntime& runtime, std::span<const VisibleWrite> writes)
 }
 
 } // namespace
+
+std::span<const Control> controlsANewGameShows()
+{
+    return kNewGameShows;
+}
 
 void Form_MouseMove(FormsRuntime& runtime)
 {

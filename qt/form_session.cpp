@@ -31,9 +31,9 @@ FormSession::FormSession(const ApplicationDescription& application, const Runtim
     : application_(application), runtime_(application.window, application.layout, [this] { endProgram(0); }),
       decorated_(decorate ? decorate(runtime_) : nullptr), handlersRuntime_(handlersRuntime(runtime_, decorated_)),
       handlers_(application.makeHandlers()),
-      afterFirstFrame_(runtime_.window(), application.window, application.layout, application.warmWhileIdle)
+      warmUp_(runtime_.window(), application.window, application.layout, application.warmWhileIdle)
 {
-    connect(&afterFirstFrame_, &AfterFirstFrame::done, this, &FormSession::warmedUp);
+    connect(&warmUp_, &WarmUpWhileIdle::done, this, &FormSession::warmedUp);
     for (const ControlRow& control : controlSet()) {
         const auto* source = std::find_if(kEventSources.begin(), kEventSources.end(),
                                           [&](const EventSource& row) { return row.kind == control.kind; });
@@ -121,7 +121,7 @@ void FormSession::runHandler(Control control, Event event, const EventArgs& args
     try {
         handlers_->handle(handlersRuntime_, control, event, args);
     } catch (const RuntimeError& error) {
-        report(errorReport(error));
+        report(error.report());
     } catch (...) {
         report(internalErrorReport());
     }

@@ -5,7 +5,7 @@
 #include "qt/warm_up_while_idle.h"
 #include "qt/qt_forms_runtime.h"
 #include "runtime/application_description.h"
-#include "runtime/error_report.h"
+#include "runtime/runtime_error.h"
 
 #include <QObject>
 
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<FormsRuntime> decorated_;
     FormsRuntime& handlersRuntime_;
     std::unique_ptr<EventHandlers> handlers_;
-    AfterFirstFrame afterFirstFrame_;
+    WarmUpWhileIdle warmUp_;
     bool loaded_ = false;
     bool ended_ = false;
     int exitStatus_ = 0;

@@ -18,8 +18,8 @@ public:
     QtFormsRuntime(const WindowSettings& settings, std::span<const ControlLayout> layout,
                    std::function<void()> endProgram);
 
-    const FormWidgets& window() const { return window_; }
-    FormWidgets& window() { return window_; }
+    const WindowBuilder& window() const { return window_; }
+    WindowBuilder& window() { return window_; }
     // Counted references given out and not yet given back.
     int liveReferences() const { return liveReferences_; }
 
@@ -37,7 +37,7 @@ public:
     void end() override;
 
 private:
-    FormWidgets window_;
+    WindowBuilder window_;
     std::u16string_view title_;
     std::function<void()> endProgram_;
     // Widths in twips as last written; the widgets hold them rounded to pixels.

@@ -8,34 +8,34 @@
 #include <QImage>
 #include <QTimer>
 
-AfterFirstFrame::AfterFirstFrame(FormWidgets& window, const WindowSettings& settings,
+WarmUpWhileIdle::WarmUpWhileIdle(WindowBuilder& window, const WindowSettings& settings,
                                  std::span<const ControlLayout> layout, std::span<const Control> warmWhileIdle)
     : window_(window), settings_(settings), layout_(layout), warmWhileIdle_(warmWhileIdle)
 {
     window_.form().installEventFilter(this);
 }
 
-bool AfterFirstFrame::eventFilter(QObject* /*watched*/, QEvent* event)
+bool WarmUpWhileIdle::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
         // The paint is under way; the next turn of the loop comes after it.
-        QTimer::singleShot(0, this, &AfterFirstFrame::start);
+        QTimer::singleShot(0, this, &WarmUpWhileIdle::start);
     }
     return false;
 }
 
-void AfterFirstFrame::start()
+void WarmUpWhileIdle::start()
 {
     window_.form().removeEventFilter(this);
     window_.setWindowIcon();
-    installCarriedGothic(settings_, layout_);
+    installWindowGothic(settings_, layout_);
     window_.decodePicturesAhead();
     QTimer::singleShot(0, this, [this] { warm(0); });
 }
 
 // One control a turn, so that input waits for one drawing at most.
-void AfterFirstFrame::warm(std::size_t next)
+void WarmUpWhileIdle::warm(std::size_t next)
 {
     if (next == warmWhileIdle_.size()) {
         emit done();
@@ -45,7 +45,7 @@ void AfterFirstFrame::warm(std::size_t next)
     QTimer::singleShot(0, this, [this, next] { warm(next + 1); });
 }
 
-void AfterFirstFrame::drawOffScreen(Control control)
+void WarmUpWhileIdle::drawOffScreen(Control control)
 {
     window_.givePicturesWithin(control);
     QWidget* widget = window_.widget(control);

@@ -12,16 +12,15 @@
 // The work that waits for the window's first frame, done in small steps
 // while the program is idle, so that the window shows as early as a bare one
 // and the first game still opens as fast as later ones: the window icon,
-// the carried gothic, decoding the other pictures on a worker thread, and
-// drawing the controls
-// the first game shows once off screen. The first text drawn in a process
+// the window gothic, decoding the other pictures on a worker thread, and
+// drawing the controls the first game shows once off screen. The first text drawn in a process
 // loads the fonts and renders glyphs, and the first disabled picture button
 // makes its greyed icon; drawing them here takes that out of the first click.
-class AfterFirstFrame : public QObject {
+class WarmUpWhileIdle : public QObject {
     Q_OBJECT
 
 public:
-    AfterFirstFrame(FormWidgets& window, const WindowSettings& settings, std::span<const ControlLayout> layout,
+    WarmUpWhileIdle(WindowBuilder& window, const WindowSettings& settings, std::span<const ControlLayout> layout,
                     std::span<const Control> warmWhileIdle);
 
 signals:
@@ -36,7 +35,7 @@ private:
     void warm(std::size_t next);
     void drawOffScreen(Control control);
 
-    FormWidgets& window_;
+    WindowBuilder& window_;
     const WindowSettings& settings_;
     std::span<const ControlLayout> layout_;
     std::span<const Control> warmWhileIdle_;

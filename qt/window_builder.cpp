@@ -8,6 +8,7 @@
 #include "qt/widgets/frame_box.h"
 #include "qt/widgets/image_box.h"
 #include "qt/widgets/picture_box.h"
+#include "qt/widgets/picture_holder.h"
 #include "qt/widgets/shape_box.h"
 #include "ui/accessible_texts.h"
 
@@ -18,7 +19,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 
 namespace {
 
@@ -162,24 +162,16 @@ std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout
     return order;
 }
 
-void giveButtonIcon(QPushButton& button, const QPixmap& picture)
+// A graphical button holds its picture as its icon.
+void givePicture(QWidget& holder, QPixmap picture)
 {
+    if (auto* pictureHolder = qobject_cast<PictureHolder*>(&holder)) {
+        pictureHolder->setPicture(std::move(picture));
+        return;
+    }
+    auto& button = static_cast<QPushButton&>(holder);
     button.setIcon(picture);
     button.setIconSize(picture.deviceIndependentSize().toSize());
-}
-
-// How each kind of holder takes its picture.
-std::function<void(QPixmap)> pictureGiver(QWidget* widget, ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Form: return [widget](QPixmap p) { static_cast<FormWidget*>(widget)->setPicture(std::move(p)); };
-    case ControlKind::PictureBox: return [widget](QPixmap p) { static_cast<PictureBox*>(widget)->setPicture(std::move(p)); };
-    case ControlKind::Image: return [widget](QPixmap p) { static_cast<ImageBox*>(widget)->setPicture(std::move(p)); };
-    case ControlKind::CommandButton:
-        return [widget](const QPixmap& p) { giveButtonIcon(*static_cast<QPushButton*>(widget), p); };
-    default: break;
-    }
-    throw std::logic_error("a control kind that holds no picture");
 }
 
 } // namespace
@@ -193,14 +185,13 @@ void updateGaugeReading(QWidget& widget, Control control, float widthTwips)
     }
 }
 
-FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout)
+WindowBuilder::WindowBuilder(const WindowSettings& settings, std::span<const ControlLayout> layout)
     : form_(std::make_unique<FormWidget>(toQRect(clientRect(settings)).size())),
       widgets_(controlSet().size(), nullptr), icon_(settings.icon)
 {
     form_->setWindowTitle(toQString(settings.caption));
     form_->setFont(qtFont(settings.font));
     widgets_.front() = form_.get();
-    addPictureHolder(Control::Form1, settings.picture);
 
     for (const ControlLayout& row : layout) {
         const ControlRow& control = controlRow(row.control);
@@ -213,9 +204,9 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
         applyStartValues(*widget, control);
         applyAccessibleText(*widget, row.control);
         widgets_.at(static_cast<std::size_t>(row.control)) = widget;
-        if (!row.picture.empty()) {
-            addPictureHolder(row.control, row.picture);
-        }
+    }
+    for (const HeldPicture& held : heldPictures(settings, layout)) {
+        addPictureHolder(held.holder, held.picture);
     }
 
     const std::vector<const ControlLayout*> stacking = frontToBack(layout);
@@ -235,50 +226,35 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
     }
 }
 
-QWidget* FormWidgets::widget(Control control) const
+QWidget* WindowBuilder::widget(Control control) const
 {
     return widgets_.at(static_cast<std::size_t>(control));
 }
 
-void FormWidgets::addPictureHolder(Control control, std::string_view picture)
+void WindowBuilder::addPictureHolder(Control control, std::string_view picture)
 {
     QWidget* holder = widget(control);
     pictures_.add({.widget = holder,
                    .request = {.name = picture, .room = holder->size(), .devicePixelRatio = qGuiApp->devicePixelRatio()},
-                   .give = pictureGiver(holder, controlKind(control))});
+                   .give = [holder](QPixmap picture) { givePicture(*holder, std::move(picture)); }});
 }
 
-void FormWidgets::givePicturesWithin(Control control)
+void WindowBuilder::givePicturesWithin(Control control)
 {
     pictures_.giveWithin(widget(control));
 }
 
-void FormWidgets::decodePicturesAhead()
+void WindowBuilder::decodePicturesAhead()
 {
     pictures_.decodeAhead();
 }
 
-void FormWidgets::setWindowIcon()
+void WindowBuilder::setWindowIcon()
 {
     form_->setWindowIcon(embeddedWindowIcon(icon_));
 }
 
-QPixmap FormWidgets::heldPicture(Control control) const
-{
-    QWidget* holder = widget(control);
-    switch (controlKind(control)) {
-    case ControlKind::Form: return static_cast<FormWidget*>(holder)->picture();
-    case ControlKind::PictureBox: return static_cast<PictureBox*>(holder)->picture();
-    case ControlKind::Image: return static_cast<ImageBox*>(holder)->picture();
-    case ControlKind::CommandButton: {
-        const auto* button = static_cast<QPushButton*>(holder);
-        return button->icon().isNull() ? QPixmap() : button->icon().pixmap(button->iconSize());
-    }
-    default: return {};
-    }
-}
-
-std::optional<Control> FormWidgets::control(const QWidget* widget) const
+std::optional<Control> WindowBuilder::control(const QWidget* widget) const
 {
     const auto found = std::find(widgets_.begin(), widgets_.end(), widget);
     if (widget == nullptr || found == widgets_.end()) {

@@ -19,9 +19,9 @@ void updateGaugeReading(QWidget& widget, Control control, float widthTwips);
 // Form1 and one widget per control, made from the window description with
 // the control set's start values, stacked and in tab order. Each picture
 // holder gets its picture when it first shows, or ahead when asked.
-class FormWidgets {
+class WindowBuilder {
 public:
-    FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout);
+    WindowBuilder(const WindowSettings& settings, std::span<const ControlLayout> layout);
 
     FormWidget& form() const { return *form_; }
     // The widget of a control; null for a control array, which has none.
@@ -37,14 +37,12 @@ public:
     // Decoding the icon costs start-up time and the first frame does not
     // need it, so it is set afterwards.
     void setWindowIcon();
-    // The picture a holder holds now: null before it has been given one.
-    QPixmap heldPicture(Control control) const;
 
 private:
     void addPictureHolder(Control control, std::string_view picture);
 
     // First, so that it outlives the widgets it watches.
-    LazyPictures pictures_;
+    PicturesOnFirstShow pictures_;
     std::unique_ptr<FormWidget> form_;
     std::vector<QWidget*> widgets_;
     std::string_view icon_;

@@ -11,32 +11,32 @@
 namespace {
 
 // Embedded by the fonts/ folder of the build.
-const char* const kCarriedGothicPath = ":/fonts/window-gothic.ttf";
+const char* const kWindowGothicPath = ":/fonts/window-gothic.ttf";
 
-QString loadCarriedGothic()
+QString loadWindowGothic()
 {
-    const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(kCarriedGothicPath));
+    const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(kWindowGothicPath));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
-        qWarning("%s is missing: the window's text falls back to the installed fonts", kCarriedGothicPath);
+        qWarning("%s is missing: the window's text falls back to the installed fonts", kWindowGothicPath);
         return {};
     }
     return families.front();
 }
 
-// The family of the carried gothic, loaded once; empty when the program
+// The family of the window gothic, loaded once; empty when the program
 // lacks it.
-QString carriedGothicFamily()
+QString windowGothicFamily()
 {
-    static const QString family = loadCarriedGothic();
+    static const QString family = loadWindowGothic();
     return family;
 }
 
 } // namespace
 
-void installCarriedGothic(const WindowSettings& settings, std::span<const ControlLayout> layout)
+void installWindowGothic(const WindowSettings& settings, std::span<const ControlLayout> layout)
 {
-    const QString family = carriedGothicFamily();
+    const QString family = windowGothicFamily();
     if (family.isEmpty()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "runtime/control_calls.h"
 
 #include "ui/enum_indexed.h"
+#include "ui/window_description.h"
 
 #include <array>
 #include <cstddef>
@@ -25,24 +26,26 @@ constexpr unsigned kindSet(std::initializer_list<ControlKind> kinds)
 struct Offer {
     ControlMethod method;
     unsigned kinds;
+    // How a failed call is named in the error report.
+    std::u16string_view wording;
 };
 
 // clang-format off
 constexpr std::array kOffers = {
-//        method         the kinds that offer it
-    Offer{Item,          kindSet({ControlArray})},
-    Offer{CaptionWrite,  kindSet({Label})},
-    Offer{VisibleWrite,  kindSet({Label, Frame, PictureBox, Image, CommandButton})},
-    Offer{EnabledWrite,  kindSet({CommandButton})},
-    Offer{WidthRead,     kindSet({Shape})},
-    Offer{WidthWrite,    kindSet({Shape})},
+//        method         the kinds that offer it                                          wording
+    Offer{Item,          kindSet({ControlArray}),                                        u"要素の取り出し"},
+    Offer{CaptionWrite,  kindSet({Label}),                                               u"Caption の書き込み"},
+    Offer{VisibleWrite,  kindSet({Label, Frame, PictureBox, Image, CommandButton}),      u"Visible の書き込み"},
+    Offer{EnabledWrite,  kindSet({CommandButton}),                                       u"Enabled の書き込み"},
+    Offer{WidthRead,     kindSet({Shape}),                                               u"Width の読み出し"},
+    Offer{WidthWrite,    kindSet({Shape}),                                               u"Width の書き込み"},
 };
 // clang-format on
 
-static_assert(indexedByEnum(kOffers, &Offer::method), "callStatus() indexes the table by the method");
+static_assert(indexedByEnum(kOffers, &Offer::method), "the table is indexed by the method");
 
-// A widget is at most 16777215 pixels wide, at 15 twips to the pixel.
-constexpr float kMaxWidthTwips = 16777215.0F * 15.0F;
+// A widget is at most 16777215 pixels wide.
+constexpr float kMaxWidthTwips = 16777215.0F * kTwipsPerPixel;
 
 } // namespace
 
@@ -66,4 +69,18 @@ Status widthWriteStatus(Control shape, float twips)
         return status;
     }
     return twips >= 0.0F && twips <= kMaxWidthTwips ? 0 : kInvalidValue;
+}
+
+std::u16string_view methodWording(ControlMethod method)
+{
+    return kOffers.at(static_cast<std::size_t>(method)).wording;
+}
+
+std::vector<ControlMethod> controlMethods()
+{
+    std::vector<ControlMethod> methods;
+    for (const Offer& offer : kOffers) {
+        methods.push_back(offer.method);
+    }
+    return methods;
 }

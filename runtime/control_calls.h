@@ -5,6 +5,8 @@
 #include "runtime/forms_runtime.h"
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 // The control calls a handler makes, each answered with a Status.
 enum class ControlMethod : std::uint8_t {
@@ -22,3 +24,8 @@ inline constexpr Status kInvalidValue = -380;
 Status callStatus(Control control, ControlMethod method);
 Status itemStatus(Control array, std::int16_t index);
 Status widthWriteStatus(Control shape, float twips);
+
+// How the error report names a failed call.
+std::u16string_view methodWording(ControlMethod method);
+// Every call a control can be asked for.
+std::vector<ControlMethod> controlMethods();

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/runtime_error.h"
-
+#include <cstdint>
 #include <string>
 
 // What the runtime tells the player about an error that left a handler,
@@ -14,8 +13,8 @@ struct ErrorReport {
     std::u16string message;
 };
 
-ErrorReport errorReport(const RuntimeError& error);
-// Any other exception that leaves a handler: a fault of the program itself.
+// Any exception other than a runtime error that leaves a handler: a fault of
+// the program itself.
 ErrorReport internalErrorReport();
 // The whole text of the report box: the number, then the message.
 std::u16string errorReportText(const ErrorReport& report);

@@ -2,64 +2,48 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/runtime_error.h"
 
-#include <array>
-#include <cstddef>
-
 namespace {
 
-constexpr std::array<std::string_view, 6> kMethodNames = {
-    "Item", "Caption write", "Visible write", "Enabled write", "Width read", "Width write",
-};
+constexpr std::int32_t kOverflowNumber = 6;
+constexpr std::int32_t kFloatingPointNumber = 11;
 
-std::string describeCallStatus(Status status, Control control, ControlMethod method)
+std::u16string widen(std::string_view ascii)
 {
-    std::string text = "call-status error ";
-    text += std::to_string(status);
-    text += " in ";
-    text += methodName(method);
-    text += " of ";
-    text += controlKindName(controlKind(control));
-    text += ' ';
-    text += controlName(control);
+    return {ascii.begin(), ascii.end()};
+}
+
+std::u16string callStatusMessage(Control control, ControlMethod method)
+{
+    std::u16string text = u"コントロール ";
+    text += widen(controlName(control));
+    text += u"（";
+    text += widen(controlKindName(controlKind(control)));
+    text += u"）の ";
+    text += methodWording(method);
+    text += u" に失敗しました。";
     return text;
 }
 
 } // namespace
 
-std::string_view methodName(ControlMethod method)
+RuntimeError::RuntimeError(ErrorKind kind, std::optional<FailedCall> call, ErrorReport report)
+    : kind_(kind), call_(call), report_(std::move(report)), text_("runtime error " + std::to_string(report_.number))
 {
-    return kMethodNames.at(static_cast<std::size_t>(method));
-}
-
-RuntimeError::RuntimeError(ErrorKind kind, Status status, Control control, ControlMethod method)
-    : kind_(kind), status_(status), control_(control), method_(method)
-{
-    switch (kind) {
-    case ErrorKind::CallStatus:
-        description_ = describeCallStatus(status, control, method);
-        break;
-    case ErrorKind::Overflow:
-        description_ = "overflow error";
-        break;
-    case ErrorKind::FloatingPoint:
-        description_ = "floating-point error";
-        break;
-    }
 }
 
 RuntimeError RuntimeError::callStatus(Status status, Control control, ControlMethod method)
 {
-    return {ErrorKind::CallStatus, status, control, method};
+    return {ErrorKind::CallStatus, FailedCall{control, method}, {status, callStatusMessage(control, method)}};
 }
 
 RuntimeError RuntimeError::overflow()
 {
-    return {ErrorKind::Overflow, 0, Control::Form1, ControlMethod::Item};
+    return {ErrorKind::Overflow, std::nullopt, {kOverflowNumber, u"オーバーフローしました。"}};
 }
 
 RuntimeError RuntimeError::floatingPoint()
 {
-    return {ErrorKind::FloatingPoint, 0, Control::Form1, ControlMethod::Item};
+    return {ErrorKind::FloatingPoint, std::nullopt, {kFloatingPointNumber, u"浮動小数点演算でエラーが発生しました。"}};
 }
 
 void checkStatus(Status status, Control control, ControlMethod method)

@@ -3,16 +3,16 @@
 #pragma once
 
 #include "runtime/control_calls.h"
+#include "runtime/error_report.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 enum class ErrorKind : std::uint8_t { CallStatus, Overflow, FloatingPoint };
 
-std::string_view methodName(ControlMethod method);
-
 // A runtime error raised on the program's behalf. It leaves the handler and
-// ends the program through the error report; nothing in the game traps it.
+// ends the program through its report; nothing in the game traps it.
 class RuntimeError : public std::exception {
 public:
     static RuntimeError callStatus(Status status, Control control, ControlMethod method);
@@ -20,21 +20,25 @@ public:
     static RuntimeError floatingPoint();
 
     ErrorKind kind() const { return kind_; }
-    Status status() const { return status_; }
-    Control control() const { return control_; }
-    ControlKind controlInterface() const { return controlKind(control_); }
-    ControlMethod method() const { return method_; }
+    // The control call that failed; only a call-status error has one.
+    struct FailedCall {
+        Control control;
+        ControlMethod method;
+    };
+    const std::optional<FailedCall>& failedCall() const { return call_; }
+    // What the player is told: the status or the error's number, and the
+    // message. what() gives the number alone, for logs.
+    const ErrorReport& report() const { return report_; }
 
-    const char* what() const noexcept override { return description_.c_str(); }
+    const char* what() const noexcept override { return text_.c_str(); }
 
 private:
-    RuntimeError(ErrorKind kind, Status status, Control control, ControlMethod method);
+    RuntimeError(ErrorKind kind, std::optional<FailedCall> call, ErrorReport report);
 
     ErrorKind kind_;
-    Status status_;
-    Control control_;
-    ControlMethod method_;
-    std::string description_;
+    std::optional<FailedCall> call_;
+    ErrorReport report_;
+    std::string text_;
 };
 
 // The call-status test made right after every control call.

@@ -12,7 +12,6 @@ constexpr std::u16string_view kStart = u"ゲームスタート";
 constexpr std::u16string_view kStartHow = u"じゃんけんの勝負を始めます";
 constexpr std::u16string_view kExit = u"おわる";
 constexpr std::u16string_view kExitHow = u"ゲームを終了します";
-constexpr std::int16_t kLives = 5;
 
 // clang-format off
 constexpr std::array kTexts = {
@@ -39,8 +38,8 @@ constexpr std::array kTexts = {
     AccessibleText{picGuteki,  u"あいの手: グー",            {},                                              0},
     AccessibleText{picTyoteki, u"あいの手: チョキ",          {},                                              0},
     AccessibleText{picPateki,  u"あいの手: パー",            {},                                              0},
-    AccessibleText{pLife0,     u"プレイヤー",                u"プレイヤーのライフ",                           kLives},
-    AccessibleText{tLife1,     u"あい",                      u"あいのライフ",                                 kLives},
+    AccessibleText{pLife0,     u"プレイヤー",                u"プレイヤーのライフ",                           kFullLives},
+    AccessibleText{tLife1,     u"あい",                      u"あいのライフ",                                 kFullLives},
 };
 // clang-format on
 

@@ -58,9 +58,18 @@ constexpr std::array kControls = {
 
 static_assert(indexedByEnum(kControls, &ControlRow::control), "controlRow() indexes the table by the enum value");
 
-constexpr std::array<std::string_view, 8> kKindNames = {
-    "Form", "Frame", "PictureBox", "CommandButton", "Label", "Image", "Shape", "ControlArray",
+struct KindName {
+    ControlKind kind;
+    std::string_view name;
 };
+
+constexpr std::array kKindNames = {
+    KindName{K::Form, "Form"},   KindName{K::Frame, "Frame"}, KindName{K::PictureBox, "PictureBox"},
+    KindName{K::CommandButton, "CommandButton"}, KindName{K::Label, "Label"}, KindName{K::Image, "Image"},
+    KindName{K::Shape, "Shape"}, KindName{K::ControlArray, "ControlArray"},
+};
+
+static_assert(indexedByEnum(kKindNames, &KindName::kind), "controlKindName() indexes the table by the kind");
 
 } // namespace
 
@@ -86,7 +95,7 @@ ControlKind controlKind(Control control)
 
 std::string_view controlKindName(ControlKind kind)
 {
-    return kKindNames.at(static_cast<std::size_t>(kind));
+    return kKindNames.at(static_cast<std::size_t>(kind)).name;
 }
 
 std::optional<Control> arrayElement(Control array, std::int16_t index)

@@ -46,6 +46,10 @@ struct ControlRow {
     float widthTwips;
 };
 
+// Each side's lives at the start of a game; a life bar shows them as so many
+// steps of its gauge.
+inline constexpr std::int16_t kFullLives = 5;
+
 // Full gauge width; the life bars start full and Shape1 keeps it for the run.
 inline constexpr int kGaugeWidthTwips = 2535;
 
@@ -54,6 +58,23 @@ const ControlRow& controlRow(Control control);
 std::string_view controlName(Control control);
 ControlKind controlKind(Control control);
 std::string_view controlKindName(ControlKind kind);
+
+// A control shows when it is visible and so is every container around it;
+// `visible` tells whether one control is, by its own Visible alone.
+template <typename VisibleOf>
+bool showsOnScreen(Control control, const VisibleOf& visible)
+{
+    for (;;) {
+        if (!visible(control)) {
+            return false;
+        }
+        const Control container = controlRow(control).container;
+        if (container == control) {
+            return true;
+        }
+        control = container;
+    }
+}
 
 // The element of `array` at `index`, or nothing when the array has none there.
 std::optional<Control> arrayElement(Control array, std::int16_t index);

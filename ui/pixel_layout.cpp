@@ -31,3 +31,14 @@ int fontPixelSize(const FontSetting& setting)
 {
     return static_cast<int>(std::lround(setting.points * kTwipsPerPoint / kTwipsPerPixel));
 }
+
+std::vector<HeldPicture> heldPictures(const WindowSettings& settings, std::span<const ControlLayout> layout)
+{
+    std::vector<HeldPicture> held = {{Control::Form1, settings.picture, clientRect(settings)}};
+    for (const ControlLayout& row : layout) {
+        if (!row.picture.empty()) {
+            held.push_back({row.control, row.picture, pixelRect(row.geometry)});
+        }
+    }
+    return held;
+}

@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_description.h"
 
-#include <algorithm>
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -94,16 +92,6 @@ const WindowSettings& windowSettings()
 std::span<const ControlLayout> windowLayout()
 {
     return kLayout;
-}
-
-const ControlLayout& controlLayout(Control control)
-{
-    const auto* found = std::find_if(kLayout.begin(), kLayout.end(),
-                                     [control](const ControlLayout& row) { return row.control == control; });
-    if (found == kLayout.end()) {
-        throw std::out_of_range("a control without a place in the window");
-    }
-    return *found;
 }
 
 bool hasOwnWindow(ControlKind kind)

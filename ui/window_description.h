@@ -74,7 +74,6 @@ const WindowSettings& windowSettings();
 // Every control of Form1; the panel's follow Frame1, and within each container
 // the order runs front to back.
 std::span<const ControlLayout> windowLayout();
-const ControlLayout& controlLayout(Control control);
 
 // Controls with a window of their own stack in front of the drawn ones.
 bool hasOwnWindow(ControlKind kind);

@@ -66,15 +66,6 @@ EmbeddedPictureFile embeddedPictureFile(std::string_view name, qreal devicePixel
     return {plain, 1.0};
 }
 
-QSize embeddedPictureSize(std::string_view name)
-{
-    if (name.empty()) {
-        return {};
-    }
-    QImageReader reader(embeddedPicturePath(name));
-    return reader.canRead() ? reader.size() : QSize();
-}
-
 QImage decodeEmbeddedPicture(std::string_view name, QSize room, qreal devicePixelRatio)
 {
     if (name.empty()) {

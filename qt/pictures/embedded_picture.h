@@ -30,10 +30,6 @@ struct EmbeddedPictureFile {
 // the same device-independent size, so the layout never changes.
 EmbeddedPictureFile embeddedPictureFile(std::string_view name, qreal devicePixelRatio);
 
-// The picture's size as drawn, read from its header without decoding it;
-// empty when the program holds no such picture.
-QSize embeddedPictureSize(std::string_view name);
-
 // The part of the picture that shows in a holder of size `room`, which draws
 // it at its own size from its top-left corner: only that part is decoded
 // where the format allows. The file is the one for the screen's density, and

@@ -20,7 +20,7 @@ QImage pictureNow(const PictureRequest& request)
 
 } // namespace
 
-DecodedPictures::~DecodedPictures()
+PictureDecoder::~PictureDecoder()
 {
     if (worker_.joinable()) {
         worker_.request_stop();
@@ -28,7 +28,7 @@ DecodedPictures::~DecodedPictures()
     }
 }
 
-void DecodedPictures::decodeAhead(std::vector<PictureRequest> requests)
+void PictureDecoder::decodeAhead(std::vector<PictureRequest> requests)
 {
     if (worker_.joinable()) {
         return;
@@ -42,7 +42,7 @@ void DecodedPictures::decodeAhead(std::vector<PictureRequest> requests)
     worker_ = std::jthread([this, queue = std::move(requests)](const std::stop_token& stop) { decodeQueued(stop, queue); });
 }
 
-void DecodedPictures::decodeQueued(const std::stop_token& stop, const std::vector<PictureRequest>& requests)
+void PictureDecoder::decodeQueued(const std::stop_token& stop, const std::vector<PictureRequest>& requests)
 {
     for (const PictureRequest& request : requests) {
         if (stop.stop_requested()) {
@@ -67,7 +67,7 @@ void DecodedPictures::decodeQueued(const std::stop_token& stop, const std::vecto
     }
 }
 
-QImage DecodedPictures::claim(std::string_view name)
+QImage PictureDecoder::claim(std::string_view name)
 {
     std::unique_lock lock(mutex_);
     const auto found = ahead_.find(name);
@@ -80,7 +80,7 @@ QImage DecodedPictures::claim(std::string_view name)
     return image;
 }
 
-QPixmap DecodedPictures::take(const PictureRequest& request)
+QPixmap PictureDecoder::take(const PictureRequest& request)
 {
     QImage image = claim(request.name);
     if (image.isNull()) {

@@ -25,12 +25,12 @@ struct PictureRequest {
 // that on a worker thread while the program is idle. Decoding is most of
 // what start-up would cost otherwise, so nothing is decoded before it is
 // asked for.
-class DecodedPictures {
+class PictureDecoder {
 public:
-    DecodedPictures() = default;
-    DecodedPictures(const DecodedPictures&) = delete;
-    DecodedPictures& operator=(const DecodedPictures&) = delete;
-    ~DecodedPictures();
+    PictureDecoder() = default;
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+    ~PictureDecoder();
 
     // Starts decoding these on one worker thread, in this order. A picture
     // taken before the worker reaches it is decoded by the taker instead.

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
-void LazyPictures::add(Holder holder)
+void PicturesOnFirstShow::add(Holder holder)
 {
     holder.widget->installEventFilter(this);
     holders_.push_back(std::move(holder));
 }
 
-void LazyPictures::giveWithin(const QWidget* root)
+void PicturesOnFirstShow::giveWithin(const QWidget* root)
 {
     for (Holder& holder : holders_) {
         const bool showsWithRoot = holder.widget == root || (root->isAncestorOf(holder.widget) && holder.widget->isVisibleTo(root));
@@ -22,7 +22,7 @@ void LazyPictures::giveWithin(const QWidget* root)
     }
 }
 
-void LazyPictures::decodeAhead()
+void PicturesOnFirstShow::decodeAhead()
 {
     std::vector<PictureRequest> waiting;
     for (const Holder& holder : holders_) {
@@ -33,7 +33,7 @@ void LazyPictures::decodeAhead()
     pictures_.decodeAhead(std::move(waiting));
 }
 
-bool LazyPictures::eventFilter(QObject* watched, QEvent* event)
+bool PicturesOnFirstShow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
         const auto found = std::find_if(holders_.begin(), holders_.end(),
@@ -45,7 +45,7 @@ bool LazyPictures::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void LazyPictures::give(Holder& holder)
+void PicturesOnFirstShow::give(Holder& holder)
 {
     if (!holder.given) {
         holder.given = true;

@@ -15,7 +15,7 @@
 // gets its picture when it is first shown, so that start-up decodes only
 // what the first frame shows; the others can be given theirs ahead, while
 // the program is idle.
-class LazyPictures : public QObject {
+class PicturesOnFirstShow : public QObject {
 public:
     struct Holder {
         QWidget* widget;
@@ -39,5 +39,5 @@ private:
     void give(Holder& holder);
 
     std::vector<Holder> holders_;
-    DecodedPictures pictures_;
+    PictureDecoder pictures_;
 };

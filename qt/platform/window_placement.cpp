@@ -3,12 +3,22 @@
 #include "qt/platform/window_placement.h"
 
 #include <QEvent>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
+
+// Where a framed window of `frame` size goes in a screen's available area:
+// centred, and, should it be larger, with its title bar still on the area.
+QPoint centredPlace(QRect available, QSize frame)
+{
+    const QPoint centred = available.topLeft() + QPoint((available.width() - frame.width()) / 2,
+                                                         (available.height() - frame.height()) / 2);
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}
 
 void centre(QWidget& window)
 {
@@ -37,13 +47,6 @@ private:
 };
 
 } // namespace
-
-QPoint centredPlace(QRect available, QSize frame)
-{
-    const QPoint centred = available.topLeft() + QPoint((available.width() - frame.width()) / 2,
-                                                         (available.height() - frame.height()) / 2);
-    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
-}
 
 void showCentred(QWidget& window)
 {

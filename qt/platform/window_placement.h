@@ -2,13 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QRect>
-
 class QWidget;
-
-// Where a framed window of `frame` size goes in a screen's available area:
-// centred, and, should it be larger, with its title bar still on the area.
-QPoint centredPlace(QRect available, QSize frame);
 
 // Shows a top-level window centred with its frame on its screen. The frame is
 // known only once the window manager has framed the window, so the window is

@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace {
 
@@ -17,24 +16,10 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 } // namespace
 
-FormWidget::FormWidget(QSize clientSize) : QWidget(nullptr, kFrame)
+FormWidget::FormWidget(QSize clientSize) : PictureHolder(nullptr, kFrame)
 {
     setFixedSize(clientSize);
     setMouseTracking(true);
-}
-
-void FormWidget::setPicture(QPixmap background)
-{
-    background_ = std::move(background);
-    update();
-}
-
-void FormWidget::paintEvent(QPaintEvent* /*event*/)
-{
-    QPainter painter(this);
-    // Only a screen whose density the picture was not drawn for scales it.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(0, 0, background_);
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* /*event*/)

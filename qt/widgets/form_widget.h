@@ -2,27 +2,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "qt/widgets/picture_holder.h"
 
 // The window Form1: a fixed client area with its background picture drawn at
 // its own size from the top-left corner. It raises MouseMove where the
-// pointer is over no control, and Unload when it is being closed. The
-// background is given once the window is built, so that it is decoded only
-// when needed.
+// pointer is over no control, and Unload when it is being closed.
 //
 // The keyboard reaches only the controls the pointer could press now: shown,
 // enabled, and not covered by another control at their centre. Tab and
 // Shift+Tab move among them in focus-chain order; a key pressed while none
 // of them is there is reported by bareKeyPressed().
-class FormWidget : public QWidget {
+class FormWidget : public PictureHolder {
     Q_OBJECT
 
 public:
     explicit FormWidget(QSize clientSize);
-
-    void setPicture(QPixmap background);
-    const QPixmap& picture() const { return background_; }
 
     bool reachesByKeyboard(const QWidget* control) const;
     // Puts the focus on the first reachable control in focus-chain order, or
@@ -36,12 +30,8 @@ signals:
     void bareKeyPressed();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-
-private:
-    QPixmap background_;
 };

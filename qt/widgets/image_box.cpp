@@ -8,24 +8,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ImageBox::ImageBox(QWidget* parent) : QWidget(parent)
+ImageBox::ImageBox(QWidget* parent) : PictureHolder(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void ImageBox::setPicture(QPixmap picture)
-{
-    picture_ = std::move(picture);
-    update();
-}
-
 void ImageBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    // Only a screen whose density the picture was not drawn for scales it.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(0, 0, picture_);
+    drawPicture(painter);
     if (showsFocusFrame(*this)) {
         drawFocusFrame(painter, *this);
     }

@@ -2,24 +2,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "qt/widgets/picture_holder.h"
 
 // A picture drawn on its container's surface at its own size; where it is
 // transparent the container shows through. It takes the pointer: MouseMove
 // while the pointer moves over it, Click for a left press and release on it.
-// The picture is given once the box is built, so that it is decoded only
-// when needed.
 // Tab reaches it, and Space, Return or Enter activate it; what that stands
 // for is up to whoever listens.
-class ImageBox : public QWidget {
+class ImageBox : public PictureHolder {
     Q_OBJECT
 
 public:
     explicit ImageBox(QWidget* parent);
-
-    void setPicture(QPixmap picture);
-    const QPixmap& picture() const { return picture_; }
 
     // What Space or Return do; assistive technology presses it this way.
     void activate() { emit activated(); }
@@ -38,6 +32,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPixmap picture_;
     bool pressed_ = false;
 };

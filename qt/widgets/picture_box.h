@@ -2,26 +2,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "qt/widgets/picture_holder.h"
 
 // A box with a window of its own: its back colour, and its picture at the
 // picture's own size from the top-left corner, cut off at the box's edges.
 // It raises no event the game handles, so it never takes the focus: the
-// keyboard reaches only what a player can press. The picture is given once
-// the box is built, so that it is decoded only when needed.
-class PictureBox : public QWidget {
+// keyboard reaches only what a player can press.
+class PictureBox : public PictureHolder {
     Q_OBJECT
 
 public:
     explicit PictureBox(QWidget* parent);
-
-    void setPicture(QPixmap picture);
-    const QPixmap& picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture_;
 };

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "app/miracorte_application.h"
 #include "logic/title_screen.h"
 #include "tests/support/game_fixture.h"
 
@@ -86,30 +85,6 @@ TEST_F(TitleScreen, LeavingShowsTheExitMessageOnce)
     EXPECT_EQ(closing.messageBoxes(), std::vector<std::u16string>{u"終了します"});
     EXPECT_FALSE(closing.ended()) << "closing lets the window close by itself";
     EXPECT_EQ(closing.liveReferences(), 0);
-}
-
-// The program warms up what the first game shows while it is idle; a control
-// the start shows and the warm-up leaves out would make the first start slow.
-TEST_F(TitleScreen, EverythingTheStartShowsIsWarmedWhileIdle)
-{
-    std::vector<Control> hidden;
-    for (const ControlRow& row : controlSet()) {
-        if (row.kind != ControlKind::ControlArray && !runtime.isShown(row.control)) {
-            hidden.push_back(row.control);
-        }
-    }
-    Image2_Click(runtime);
-
-    const ApplicationDescription application = miraCorteApplication();
-    for (const Control control : hidden) {
-        const bool warmed = std::find(application.warmWhileIdle.begin(), application.warmWhileIdle.end(), control)
-            != application.warmWhileIdle.end();
-        const bool withinWarmed = std::any_of(application.warmWhileIdle.begin(), application.warmWhileIdle.end(),
-                                              [&](Control w) { return controlRow(control).container == w; });
-        if (runtime.isShown(control)) {
-            EXPECT_TRUE(warmed || withinWarmed) << controlName(control);
-        }
-    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct CallFault {
     std::int16_t step;
     std::size_t failingCall;  // 1 = the step's first control call
     Control control;
-    ControlKind controlInterface;
+    ControlKind controlKind;
     ControlMethod method;
 };
 
@@ -54,10 +54,11 @@ TEST_F(ErrorModel, AFailedCallCarriesItsDetailsKeepsEarlierWritesAndLeavesNoRefe
         }
         ASSERT_TRUE(raised.has_value());
         EXPECT_EQ(raised->kind(), ErrorKind::CallStatus);
-        EXPECT_EQ(raised->status(), kFailure);
-        EXPECT_EQ(raised->control(), fault.control);
-        EXPECT_EQ(raised->controlInterface(), fault.controlInterface);
-        EXPECT_EQ(raised->method(), fault.method);
+        EXPECT_EQ(raised->report().number, kFailure);
+        ASSERT_TRUE(raised->failedCall().has_value());
+        EXPECT_EQ(raised->failedCall()->control, fault.control);
+        EXPECT_EQ(controlKind(raised->failedCall()->control), fault.controlKind);
+        EXPECT_EQ(raised->failedCall()->method, fault.method);
         EXPECT_EQ(faulty.callLog(),
                   std::vector<std::string>(fullLog.begin(),
                                            fullLog.begin() + static_cast<std::ptrdiff_t>(fault.failingCall)))

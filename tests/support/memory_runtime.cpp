@@ -199,11 +199,7 @@ void MemoryRuntime::end()
 
 bool MemoryRuntime::isShown(Control control) const
 {
-    const ControlRow& row = controlRow(control);
-    if (!state(control).visible) {
-        return false;
-    }
-    return row.container == control || isShown(row.container);
+    return showsOnScreen(control, [this](Control c) { return state(c).visible; });
 }
 
 std::vector<Control> MemoryRuntime::shownAmong(std::span<const Control> controls) const

@@ -31,7 +31,7 @@ WindowDriver::WindowDriver()
         QObject::connect(&session_, &FormSession::warmedUp, [&warm] { warm = true; });
     session_.load();
     session_.show();
-    // The carried gothic and the first game's pictures come after the first
+    // The window gothic and the first game's pictures come after the first
     // frame; the window is played as a player finds it a moment later.
     (void)QTest::qWaitFor([&warm] { return warm; });
     QObject::disconnect(warming);

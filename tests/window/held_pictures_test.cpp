@@ -3,10 +3,14 @@
 // Pictures are decoded when first needed; wherever the window shows a
 // picture holder, it must hold its picture, at the size that shows.
 #include "qt/pictures/embedded_picture.h"
+#include "qt/widgets/picture_holder.h"
 #include "tests/support/pointer.h"
 #include "tests/support/state_space.h"
 #include "tests/support/window_driver.h"
-#include "ui/window_description.h"
+#include "ui/pixel_layout.h"
+
+#include <QImageReader>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -19,35 +23,34 @@ namespace {
 
 using enum Control;
 
-struct PictureHolder {
-    Control control;
-    std::string_view picture;
-};
-
-std::vector<PictureHolder> pictureHolders()
+std::vector<HeldPicture> everyHolder()
 {
-    std::vector<PictureHolder> holders = {{Form1, windowSettings().picture}};
-    for (const ControlLayout& row : windowLayout()) {
-        if (!row.picture.empty()) {
-            holders.push_back({row.control, row.picture});
-        }
+    return heldPictures(windowSettings(), windowLayout());
+}
+
+// The picture a holder holds now: null before it has been given one. A
+// graphical button holds it as its icon.
+QPixmap pictureHeldBy(const QWidget* holder)
+{
+    if (const auto* pictureHolder = qobject_cast<const PictureHolder*>(holder)) {
+        return pictureHolder->picture();
     }
-    return holders;
+    const auto* button = qobject_cast<const QPushButton*>(holder);
+    return button->icon().isNull() ? QPixmap() : button->icon().pixmap(button->iconSize());
 }
 
 // The shown holders that hold no picture, or one of another size.
 std::vector<std::string> wronglyHeld(WindowDriver& window)
 {
     std::vector<std::string> wrong;
-    for (const PictureHolder& holder : pictureHolders()) {
-        const QWidget* widget = window.widget(holder.control);
+    for (const HeldPicture& holder : everyHolder()) {
+        const QWidget* widget = window.widget(holder.holder);
         if (!widget->isVisible()) {
             continue;
         }
-        const QSize shows = embeddedPictureSize(holder.picture).boundedTo(widget->size());
-        const QPixmap held = window.session().runtime().window().heldPicture(holder.control);
-        if (held.deviceIndependentSize().toSize() != shows) {
-            wrong.emplace_back(controlName(holder.control));
+        const QSize shows = QImageReader(embeddedPicturePath(holder.picture)).size().boundedTo(widget->size());
+        if (pictureHeldBy(widget).deviceIndependentSize().toSize() != shows) {
+            wrong.emplace_back(controlName(holder.holder));
         }
     }
     return wrong;
@@ -76,9 +79,9 @@ TEST(HeldPictures, EveryShownHolderHoldsItsPictureThroughAMatch)
 std::vector<Control> visibilityControls()
 {
     std::vector<Control> controls = {Frame1};
-    for (const PictureHolder& holder : pictureHolders()) {
-        if (holder.control != Form1) {
-            controls.push_back(holder.control);
+    for (const HeldPicture& holder : everyHolder()) {
+        if (holder.holder != Form1) {
+            controls.push_back(holder.holder);
         }
     }
     return controls;

@@ -5,9 +5,10 @@
 #include "qt/pictures/baked_pictures.h"
 #include "qt/pictures/embedded_picture.h"
 #include "qt/qt_conversions.h"
-#include "ui/window_description.h"
+#include "ui/pixel_layout.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,16 @@ struct Held {
 
 std::vector<Held> everyPicture()
 {
-    const WindowSettings& window = windowSettings();
-    std::vector<Held> pictures = {
-        {window.picture, toQRect(clientRect(window)).size()}};
-    for (const ControlLayout& row : windowLayout()) {
-        if (!row.picture.empty()) {
-            pictures.push_back({row.picture, toQRect(pixelRect(row.geometry)).size()});
-        }
+    std::vector<Held> pictures;
+    for (const HeldPicture& held : heldPictures(windowSettings(), windowLayout())) {
+        pictures.push_back({held.picture, toQRect(held.room).size()});
     }
     return pictures;
+}
+
+QSize sizeFromHeader(std::string_view name)
+{
+    return QImageReader(embeddedPicturePath(name)).size();
 }
 
 // At either density the part decoded is the part of that density's file
@@ -46,7 +48,7 @@ TEST(PictureDecoding, ThePartThatShowsMatchesTheWholePicture)
             const QImage whole(file.path);
             const QImage shown = decodeEmbeddedPicture(held.picture, held.room, devicePixelRatio);
             ASSERT_FALSE(whole.isNull());
-            EXPECT_EQ(embeddedPictureSize(held.picture) * file.density, whole.size());
+            EXPECT_EQ(sizeFromHeader(held.picture) * file.density, whole.size());
             EXPECT_EQ(shown.devicePixelRatio(), file.density);
             EXPECT_EQ(shown, whole.copy(QRect(QPoint(), whole.size().boundedTo(held.room * file.density))));
             cut += shown.size() != whole.size() ? 1 : 0;
@@ -75,7 +77,7 @@ TEST(PictureDecoding, CarriedPixelsAreTheDecodedOnes)
 TEST(PictureDecoding, NoPictureOfThatNameDecodesToNothing)
 {
     EXPECT_TRUE(decodeEmbeddedPicture("none.gif", {10, 10}, 1.0).isNull());
-    EXPECT_TRUE(embeddedPictureSize("none.gif").isEmpty());
+    EXPECT_FALSE(sizeFromHeader("none.gif").isValid());
 }
 
 } // namespace

@@ -3,13 +3,14 @@
 #include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
-#include "ui/window_description.h"
+#include "ui/pixel_layout.h"
 
 #include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -70,7 +71,9 @@ int densityFor(qreal devicePixelRatio)
 // A holder's picture as drawn for `density`, one pixel to each of its own.
 QImage pictureOf(Control holder, int density)
 {
-    const std::string_view name = holder == Form1 ? windowSettings().picture : controlLayout(holder).picture;
+    const std::vector<HeldPicture> held = heldPictures(windowSettings(), windowLayout());
+    const std::string_view name =
+        std::find_if(held.begin(), held.end(), [holder](const HeldPicture& h) { return h.holder == holder; })->picture;
     QString file = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (density > 1) {
         file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));

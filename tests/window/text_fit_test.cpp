@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 // Every text the game can show, in the font its control draws it with: the
-// carried gothic, whole and unclipped. CTest runs these under several font
+// window gothic, whole and unclipped. CTest runs these under several font
 // set-ups (only IPAPGothic, only Noto Sans CJK, no Japanese font at all),
 // which must all give the same answer.
 #include "fonts/game_texts.h"
@@ -29,7 +29,7 @@ void PrintTo(const ShownText& shown, std::ostream* out)
 
 namespace {
 
-constexpr std::string_view kCarriedFamily = "MiraCorte PGothic";
+constexpr std::string_view kWindowGothicFamily = "MiraCorte PGothic";
 
 // Where a control draws its text, and how it lays it out there.
 struct TextArea {
@@ -93,7 +93,7 @@ TEST_P(TextFit, ShowsWholeInTheCarriedGothic)
     const QWidget* widget = shown.control ? window->widget(*shown.control) : &window->session().form();
     const QFont font = widget->font();
 
-    EXPECT_EQ(QFontInfo(font).family().toStdString(), kCarriedFamily);
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), kWindowGothicFamily);
     EXPECT_TRUE(hasEveryGlyph(font, text));
     if (shown.control) {
         EXPECT_TRUE(fits(font, text, textArea(widget)));
