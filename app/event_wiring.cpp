@@ -17,6 +17,8 @@ using S = GameState;
 using R = FormsRuntime;
 using A = EventArgs;
 
+// Every event that reaches the game: the window, the title images, the
+// message button, the hand buttons.
 // clang-format off
 constexpr std::array kWiring = {
 //  control        event      handler
@@ -36,15 +38,17 @@ constexpr std::array kWiring = {
 
 } // namespace
 
-std::span<const WiringRow> eventWiring()
-{
-    return kWiring;
-}
-
 const WiringRow* findHandler(Control control, Event event)
 {
     const auto* found = std::find_if(kWiring.begin(), kWiring.end(), [&](const WiringRow& row) {
         return row.control == control && row.event == event;
     });
     return found != kWiring.end() ? found : nullptr;
+}
+
+void WiredGame::handle(FormsRuntime& runtime, Control control, Event event, const EventArgs& args)
+{
+    if (const WiringRow* row = findHandler(control, event)) {
+        row->handler(runtime, state_, args);
+    }
 }

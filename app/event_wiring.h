@@ -3,10 +3,7 @@
 #pragma once
 
 #include "logic/game_state.h"
-#include "runtime/event.h"
-#include "runtime/forms_runtime.h"
-
-#include <span>
+#include "runtime/event_handlers.h"
 
 using Handler = void (*)(FormsRuntime&, GameState&, const EventArgs&);
 
@@ -16,8 +13,16 @@ struct WiringRow {
     Handler handler;
 };
 
-// Every event that reaches the game; any other event of any control does
+// The row wired to this event, or null: any other event of any control does
 // nothing.
-std::span<const WiringRow> eventWiring();
-// The row wired to this event, or null: the one lookup of every delivery.
 const WiringRow* findHandler(Control control, Event event);
+
+// The game's handlers as the runtime calls them: each event goes to the
+// handler its row names, with the game variables of this run.
+class WiredGame : public EventHandlers {
+public:
+    void handle(FormsRuntime& runtime, Control control, Event event, const EventArgs& args) override;
+
+private:
+    GameState state_;
+};

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/miracorte_application.h"
 
-#include "app/wired_game.h"
+#include "app/event_wiring.h"
 #include "logic/title_screen.h"
 
 

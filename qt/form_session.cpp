@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "qt/form_session.h"
 
-#include "qt/qt_conversions.h"
 #include "qt/widgets/image_box.h"
 #include "qt/platform/window_placement.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -19,13 +19,54 @@ FormsRuntime& handlersRuntime(QtFormsRuntime& real, const std::unique_ptr<FormsR
     return decorated ? *decorated : real;
 }
 
+// The class whose signal a pointer to member names.
+template <typename>
+struct SignalOwner;
+template <typename Widget, typename... Args>
+struct SignalOwner<void (Widget::*)(Args...)> {
+    using Type = Widget;
+};
+
+using Connector = void (*)(QWidget& widget, QObject& receiver, std::function<void()> slot);
+
+template <auto signal>
+void connectSignal(QWidget& widget, QObject& receiver, std::function<void()> slot)
+{
+    QObject::connect(static_cast<typename SignalOwner<decltype(signal)>::Type*>(&widget), signal, &receiver,
+                     std::move(slot));
+}
+
 } // namespace
 
-const std::array<FormSession::EventSource, 3> FormSession::kEventSources = {{
-    {ControlKind::Form, &FormSession::connectForm},
-    {ControlKind::Image, &FormSession::connectImage},
-    {ControlKind::CommandButton, &FormSession::connectButton},
+// Which signal of which kind of widget becomes which event, in the order of
+// the wiring of events to handlers: the window, the images, the buttons.
+// The other kinds raise no event the game could handle. A key stands in for
+// the pointer where the pointer would do what the player means.
+struct FormSession::SignalRoute {
+    ControlKind kind;
+    Connector connect;
+    Event event;
+    // The keyboard presses an image as the pointer would: moving onto its
+    // centre, which runs its MouseMove handler, then clicking there, on
+    // whichever image that handler has put under the pointer.
+    bool pressAtCentre = false;
+};
+
+// clang-format off
+const std::array<FormSession::SignalRoute, 7> FormSession::kRoutes = {{
+//   kind                        signal                                        event
+    {ControlKind::Form,          connectSignal<&FormWidget::mouseMoved>,       Event::MouseMove},
+    {ControlKind::Form,          connectSignal<&FormWidget::unloading>,        Event::Unload},
+    // A key where no control can take it counts as the pointer moving over
+    // the bare window: after a game the title buttons come back for a
+    // keyboard player as they do for the pointer.
+    {ControlKind::Form,          connectSignal<&FormWidget::bareKeyPressed>,   Event::MouseMove},
+    {ControlKind::Image,         connectSignal<&ImageBox::mouseMoved>,         Event::MouseMove},
+    {ControlKind::Image,         connectSignal<&ImageBox::clicked>,            Event::Click},
+    {ControlKind::Image,         connectSignal<&ImageBox::activated>,          Event::Click, true},
+    {ControlKind::CommandButton, connectSignal<&QPushButton::clicked>,         Event::Click},
 }};
+// clang-format on
 
 FormSession::FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
     : application_(application), runtime_(application.window, application.layout, [this] { endProgram(0); }),
@@ -35,52 +76,29 @@ FormSession::FormSession(const ApplicationDescription& application, const Runtim
 {
     connect(&warmUp_, &WarmUpWhileIdle::done, this, &FormSession::warmedUp);
     for (const ControlRow& control : controlSet()) {
-        const auto* source = std::find_if(kEventSources.begin(), kEventSources.end(),
-                                          [&](const EventSource& row) { return row.kind == control.kind; });
-        if (source != kEventSources.end()) {
-            (this->*source->connect)(control.control);
+        for (const SignalRoute& route : kRoutes) {
+            if (route.kind == control.kind) {
+                route.connect(*widget(control.control), *this,
+                              [this, &route, name = control.control] { deliver(name, route); });
+            }
         }
     }
 }
 
-void FormSession::connectForm(Control name)
+void FormSession::deliver(Control control, const SignalRoute& route)
 {
-    auto* form = static_cast<FormWidget*>(widget(name));
-    connect(form, &FormWidget::mouseMoved, this, [this, name] { dispatch(name, Event::MouseMove, {}); });
-    connect(form, &FormWidget::unloading, this, [this, name] { dispatch(name, Event::Unload, {}); });
-    // A key pressed where no control can take it counts as the pointer
-    // moving over the bare window: after a game the title buttons come back
-    // for a keyboard player as they do for the pointer.
-    connect(form, &FormWidget::bareKeyPressed, this, [this, name] { dispatch(name, Event::MouseMove, {}); });
-}
-
-void FormSession::connectImage(Control name)
-{
-    auto* image = static_cast<ImageBox*>(widget(name));
-    connect(image, &ImageBox::mouseMoved, this, [this, name] { dispatch(name, Event::MouseMove, {}); });
-    connect(image, &ImageBox::clicked, this, [this, name] { dispatch(name, Event::Click, {}); });
-    connect(image, &ImageBox::activated, this, [this, name] { pressImage(name); });
-}
-
-// The keyboard presses an image as the pointer would: moving onto its centre,
-// which runs its MouseMove handler, then clicking there, on whichever image
-// that handler has put under the pointer.
-void FormSession::pressImage(Control name)
-{
-    const QWidget* image = widget(name);
+    const EventArgs args{.index = controlRow(control).index};
+    if (!route.pressAtCentre) {
+        dispatch(control, route.event, args);
+        return;
+    }
+    const QWidget* image = widget(control);
     const QPoint centre = image->mapTo(&form(), image->rect().center());
-    dispatch(name, Event::MouseMove, {});
+    dispatch(control, Event::MouseMove, args);
     const std::optional<Control> under = runtime_.window().control(form().childAt(centre));
     if (under && controlKind(*under) == ControlKind::Image) {
-        dispatch(*under, Event::Click, {});
+        dispatch(*under, route.event, args);
     }
-}
-
-void FormSession::connectButton(Control name)
-{
-    auto* button = static_cast<QPushButton*>(widget(name));
-    const EventArgs args{.index = controlRow(name).index};
-    connect(button, &QPushButton::clicked, this, [this, name, args] { dispatch(name, Event::Click, args); });
 }
 
 void FormSession::load()
@@ -93,9 +111,7 @@ void FormSession::load()
 
 void FormSession::show()
 {
-    FormWidget& window = form();
-    window.focusFirstReachable();
-    showCentred(window);
+    showCentred(form());
 }
 
 // When a handler hides or disables the focused control, the focus goes to
@@ -129,10 +145,7 @@ void FormSession::runHandler(Control control, Event event, const EventArgs& args
 
 void FormSession::report(const ErrorReport& report)
 {
-    QMessageBox box(QMessageBox::Critical, toQString(application_.window.caption), toQString(errorReportText(report)),
-                    QMessageBox::Ok, &form());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    runtime_.showBox(QMessageBox::Critical, errorReportText(report));
     endProgram(kErrorExitStatus);
 }
 

@@ -52,18 +52,11 @@ signals:
     void warmedUp();
 
 private:
-    // The kinds whose widgets raise events, and how each is listened to; the
-    // other kinds raise none that the game could handle.
-    struct EventSource {
-        ControlKind kind;
-        void (FormSession::*connect)(Control);
-    };
-    static const std::array<EventSource, 3> kEventSources;
+    struct SignalRoute;
+    static const std::array<SignalRoute, 7> kRoutes;
 
-    void connectForm(Control name);
-    void connectImage(Control name);
-    void connectButton(Control name);
-    void pressImage(Control name);
+    // The one way a widget's signal reaches the handlers.
+    void deliver(Control control, const SignalRoute& route);
     void dispatch(Control control, Event event, const EventArgs& args) noexcept;
     void runHandler(Control control, Event event, const EventArgs& args) noexcept;
     void report(const ErrorReport& report);

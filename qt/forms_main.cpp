@@ -22,7 +22,13 @@ void prepareApplication(const ApplicationDescription& application)
     QAccessible::installFactory(accessibleBox);
 }
 
-int formsMain(char* programName, const ApplicationDescription& application, const RunHooks& hooks)
+int formsMain(char* programName, const ApplicationDescription& application)
+{
+    return formsMain(programName, application, {}, {});
+}
+
+int formsMain(char* programName, const ApplicationDescription& application, const RuntimeDecorator& decorate,
+              const std::function<void(FormSession&)>& shown)
 {
     int argc = 1;
     char* argv[] = {programName, nullptr};
@@ -36,7 +42,7 @@ int formsMain(char* programName, const ApplicationDescription& application, cons
     guard.reset();
     prepareApplication(application);
 
-    FormSession session(application, hooks.decorate);
+    FormSession session(application, decorate);
     DestroyedWindowWatch watch;
     qtApplication.installNativeEventFilter(&watch);
     QObject::connect(&watch, &DestroyedWindowWatch::windowDestroyed, &session, [&](QWidget* window) {
@@ -53,8 +59,8 @@ int formsMain(char* programName, const ApplicationDescription& application, cons
         return session.exitStatus();
     }
     session.show();
-    if (hooks.shown) {
-        hooks.shown(session);
+    if (shown) {
+        shown(session);
     }
     return QApplication::exec();
 }

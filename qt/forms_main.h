@@ -7,13 +7,6 @@
 
 #include <functional>
 
-// What a test-only program adds to a run of the real application.
-struct RunHooks {
-    RuntimeDecorator decorate;
-    // Called once the window shows, before the event loop starts.
-    std::function<void(FormSession&)> shown;
-};
-
 // Process-wide settings from the application description: locale, the title
 // of boxes, the gothic stand-ins and the default font. Needs the QApplication.
 void prepareApplication(const ApplicationDescription& application);
@@ -21,4 +14,8 @@ void prepareApplication(const ApplicationDescription& application);
 // The forms runtime's main routine: builds the start-up window, runs its Load
 // handler, shows it and runs the event loop until the program ends. Returns
 // the exit status. The game's own command line is not read.
-int formsMain(char* programName, const ApplicationDescription& application, const RunHooks& hooks = {});
+int formsMain(char* programName, const ApplicationDescription& application);
+// The same for a test or benchmark program: `decorate` wraps the runtime the
+// handlers see, and `shown` runs once the window shows, before the loop.
+int formsMain(char* programName, const ApplicationDescription& application, const RuntimeDecorator& decorate,
+              const std::function<void(FormSession&)>& shown);

@@ -102,7 +102,12 @@ float QtFormsRuntime::nextRandom()
 
 void QtFormsRuntime::messageBox(std::u16string_view prompt)
 {
-    QMessageBox box(QMessageBox::NoIcon, toQString(title_), toQString(prompt), QMessageBox::Ok, &window_.form());
+    showBox(QMessageBox::NoIcon, prompt);
+}
+
+void QtFormsRuntime::showBox(QMessageBox::Icon icon, std::u16string_view text) const
+{
+    QMessageBox box(icon, toQString(title_), toQString(text), QMessageBox::Ok, &window_.form());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

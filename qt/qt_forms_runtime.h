@@ -6,6 +6,8 @@
 #include "runtime/clock_seeded_random.h"
 #include "runtime/forms_runtime.h"
 
+#include <QMessageBox>
+
 #include <functional>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
 
     const WindowBuilder& window() const { return window_; }
     WindowBuilder& window() { return window_; }
+    // A modal box titled with the window caption, with one OK button.
+    void showBox(QMessageBox::Icon icon, std::u16string_view text) const;
     // Counted references given out and not yet given back.
     int liveReferences() const { return liveReferences_; }
 

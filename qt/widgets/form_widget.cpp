@@ -39,8 +39,8 @@ bool FormWidget::reachesByKeyboard(const QWidget* control) const
         return false;
     }
     const bool takesTab = (control->focusPolicy() & Qt::TabFocus) != 0;
-    return takesTab && control->isVisible() && control->isEnabled()
-        && childAt(control->mapTo(this, control->rect().center())) == control;
+    // childAt() finds only what shows, in front.
+    return takesTab && control->isEnabled() && childAt(control->mapTo(this, control->rect().center())) == control;
 }
 
 void FormWidget::focusFirstReachable()

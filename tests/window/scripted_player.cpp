@@ -64,18 +64,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: scripted_player exit-button|close-box|failing-call\n");
         return 2;
     }
-    RunHooks hooks;
+    RuntimeDecorator decorate;
     if (scenario->second.failFirstCall) {
-        hooks.decorate = [](FormsRuntime& real) {
+        decorate = [](FormsRuntime& real) {
             auto script = std::make_unique<ScriptedRuntime>(real);
             script->failCall(1, kInjectedFailure);
             return script;
         };
     }
     std::unique_ptr<BoxAnswerer> answerer;
-    hooks.shown = [&](FormSession& session) {
+    const auto shown = [&](FormSession& session) {
         answerer = std::make_unique<BoxAnswerer>(printBox);
         QTimer::singleShot(0, &session, [&session, play = scenario->second.play] { play(session); });
     };
-    return formsMain(argv[0], miraCorteApplication(), hooks);
+    return formsMain(argv[0], miraCorteApplication(), decorate, shown);
 }

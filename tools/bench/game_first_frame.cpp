@@ -8,7 +8,6 @@
 
 int main(int /*argc*/, char* argv[])
 {
-    RunHooks hooks;
-    hooks.shown = [](FormSession& session) { FirstPaintProbe::watch(&session.form()); };
-    return formsMain(argv[0], miraCorteApplication(), hooks);
+    return formsMain(argv[0], miraCorteApplication(), {},
+                     [](FormSession& session) { FirstPaintProbe::watch(&session.form()); });
 }
