@@ -4,7 +4,7 @@
 #include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
-#include "tests/window/box_answerer.h"
+#include "tests/support/box_answerer.h"
 
 #include <QWindow>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/named_case.h"
 #include "tests/support/window_driver.h"
-#include "tests/window/box_answerer.h"
+#include "tests/support/box_answerer.h"
 
 #include <QTest>
 #include <QWindow>

@@ -7,7 +7,7 @@
 #include "qt/forms_main.h"
 #include "tests/support/pointer.h"
 #include "tests/support/scripted_runtime.h"
-#include "tests/window/box_answerer.h"
+#include "tests/support/box_answerer.h"
 
 #include <QTimer>
 #include <QWindow>

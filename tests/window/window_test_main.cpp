@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/miracorte_application.h"
 #include "qt/forms_main.h"
-#include "tests/window/unexpected_box_closer.h"
+#include "tests/support/unexpected_box_closer.h"
 
 #include <QApplication>
 

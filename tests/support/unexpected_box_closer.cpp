@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "tests/window/unexpected_box_closer.h"
+#include "tests/support/unexpected_box_closer.h"
 
-#include "tests/window/box_answerer.h"
+#include "tests/support/box_answerer.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "tests/window/box_answerer.h"
+#include "tests/support/box_answerer.h"
 
 #include <QApplication>
 #include <QMessageBox>
