@@ -8,12 +8,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include <chrono>
-
 QtFormsRuntime::QtFormsRuntime(const WindowSettings& settings, std::span<const ControlLayout> layout,
-                               std::function<void()> endProgram)
-    : window_(settings, layout), title_(settings.caption),
-      endProgram_(std::move(endProgram))
+                               std::function<void()> endProgram, ClockReading clock)
+    : window_(settings, layout), title_(settings.caption), endProgram_(std::move(endProgram)), clock_(clock)
 {
     for (const ControlRow& row : controlSet()) {
         widthsTwips_.push_back(row.widthTwips);
@@ -91,8 +88,7 @@ Status QtFormsRuntime::writeWidth(ControlHandle shape, float twips)
 
 void QtFormsRuntime::reseedFromClock()
 {
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
-    random_.reseed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    random_.reseed(clock_());
 }
 
 float QtFormsRuntime::nextRandom()

@@ -12,13 +12,14 @@
 #include <vector>
 
 // The runtime on Qt Widgets: the built window's controls behind the property
-// operations, each returning a status; the clock-seeded random source; the
+// operations, each returning a status; the random source reseeded from the
+// clock it is given; the
 // message box titled with the window caption; and the end of the program,
 // which it leaves to whoever runs the event loop.
 class QtFormsRuntime : public FormsRuntime {
 public:
     QtFormsRuntime(const WindowSettings& settings, std::span<const ControlLayout> layout,
-                   std::function<void()> endProgram);
+                   std::function<void()> endProgram, ClockReading clock = systemClockReading);
 
     const WindowBuilder& window() const { return window_; }
     WindowBuilder& window() { return window_; }
@@ -47,5 +48,6 @@ private:
     // Widths in twips as last written; the widgets hold them rounded to pixels.
     std::vector<float> widthsTwips_;
     int liveReferences_ = 0;
+    ClockReading clock_;
     ClockSeededRandom random_;
 };

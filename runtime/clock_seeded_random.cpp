@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/clock_seeded_random.h"
 
+#include <chrono>
+
 namespace {
 
 // SplitMix64 (Steele, Lea and Flood): a Weyl step and a 64-bit finaliser.
@@ -30,4 +32,10 @@ float ClockSeededRandom::next()
     state_ += kGoldenGamma;
     const auto bits = static_cast<std::uint32_t>(mix(state_) >> (64U - kFloatBits));
     return static_cast<float>(bits) * kFloatStep;
+}
+
+std::uint64_t systemClockReading()
+{
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Stands in front of the real runtime: hands out the random values the test
@@ -24,6 +25,8 @@ public:
     // instead of reaching the window.
     void failCall(std::size_t nthCall, Status status);
 
+    // The Visible writes of each handler run, as "Image1-Image2+": the
+    // control's name, then + for shown and - for hidden.
     const std::vector<std::string>& handlerRuns() const { return handlerRuns_; }
     void clearHandlerRuns() { handlerRuns_.clear(); }
 
@@ -48,3 +51,11 @@ private:
     Status failure_ = 0;
     std::vector<std::string> handlerRuns_;
 };
+
+// What each title handler writes, as handlerRuns() records it.
+namespace title_writes {
+inline constexpr std::string_view kRest = "Image2-Image4-Image1+Image3+";      // Form_MouseMove
+inline constexpr std::string_view kStartLit = "Image1-Image2+Image4-Image3+";  // Image1_MouseMove
+inline constexpr std::string_view kExitLit = "Image3-Image4+Image2-Image1+";   // Image3_MouseMove
+inline constexpr std::string_view kStartGame = "Image2-Image3-Frame1+lblMsg+comMsg+pic2-pic3-pic4-pic5-pic6-pic1+";
+} // namespace title_writes

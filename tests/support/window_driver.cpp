@@ -49,8 +49,8 @@ QString WindowDriver::currentLine() const
 
 void WindowDriver::startGame()
 {
-    movePointer(widget(Control::Image1), {100, 40});
-    clickPointer(widget(Control::Image2), {100, 60});
+    lightStartButton(session_);
+    pressLitStartButton(session_);
 }
 
 int WindowDriver::playUntil(const std::function<bool()>& done, Control hand)
@@ -64,6 +64,26 @@ int WindowDriver::playUntil(const std::function<bool()>& done, Control hand)
 
 void WindowDriver::leaveByExitButton()
 {
-    movePointer(widget(Control::Image3), {90, 40});
-    clickPointer(widget(Control::Image4), {90, 50});
+    lightExitButton(session_);
+    pressLitExitButton(session_);
+}
+
+void lightStartButton(const FormSession& session)
+{
+    movePointer(session.widget(Control::Image1), {100, 40});
+}
+
+void pressLitStartButton(const FormSession& session)
+{
+    clickPointer(session.widget(Control::Image2), {100, 60});
+}
+
+void lightExitButton(const FormSession& session)
+{
+    movePointer(session.widget(Control::Image3), {90, 40});
+}
+
+void pressLitExitButton(const FormSession& session)
+{
+    clickPointer(session.widget(Control::Image4), {90, 50});
 }

@@ -11,8 +11,8 @@
 
 // The game's real window, loaded, shown and done with the work after its
 // first frame, with a scripted runtime in front of the real one, played
-// through the pointer as a player would. Tests,
-// screenshots and benchmarks all drive the window through it.
+// through the pointer as a player would. Tests, screenshots and benchmarks
+// all drive the window through it.
 class WindowDriver {
 public:
     WindowDriver();
@@ -37,6 +37,13 @@ private:
     ScriptedRuntime* script_ = nullptr;
     FormSession session_;
 };
+
+// The pointer on the title as a player moves it: onto a button's normal
+// look, which lights it, then a press on its lit look.
+void lightStartButton(const FormSession& session);
+void pressLitStartButton(const FormSession& session);
+void lightExitButton(const FormSession& session);
+void pressLitExitButton(const FormSession& session);
 
 // Enough clicks for the longest game: five throws with their scenes.
 inline constexpr int kMostClicks = 60;

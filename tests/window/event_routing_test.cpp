@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -15,11 +16,11 @@ namespace {
 using enum Control;
 
 // What each title handler writes, so that a run can be named by its writes.
-const std::map<std::string, std::string> kHandlerByWrites = {
-    {"Image2-Image4-Image1+Image3+", "Form_MouseMove"},
-    {"Image1-Image2+Image4-Image3+", "Image1_MouseMove"},
-    {"Image3-Image4+Image2-Image1+", "Image3_MouseMove"},
-    {"Image2-Image3-Frame1+lblMsg+comMsg+pic2-pic3-pic4-pic5-pic6-pic1+", "Image2_Click"},
+const std::map<std::string_view, std::string> kHandlerByWrites = {
+    {title_writes::kRest, "Form_MouseMove"},
+    {title_writes::kStartLit, "Image1_MouseMove"},
+    {title_writes::kExitLit, "Image3_MouseMove"},
+    {title_writes::kStartGame, "Image2_Click"},
 };
 
 // A drag presses at the point and moves 5 pixels right with the button held.

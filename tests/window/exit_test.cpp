@@ -82,7 +82,7 @@ TEST_F(FailingCall, EndsInTheErrorReportKeepingEarlierWrites)
     constexpr Status kFailure = -5;
     window.script().failCall(3, kFailure);
     const BoxAnswerer answerer;
-    movePointer(window.widget(Image1), {100, 40});
+    lightStartButton(window.session());
 
     ASSERT_EQ(answerer.boxes().size(), 1U);
     const QString report = answerer.boxes().front().text;

@@ -64,7 +64,7 @@ TEST(HeldPictures, EveryShownHolderHoldsItsPictureThroughAMatch)
     // Every throw wins, so the match shows all six stage pictures and ends.
     window.script().setRandom(0.0F);
     EXPECT_EQ(wronglyHeld(window), kNone) << "title at rest";
-    movePointer(window.widget(Image3), {90, 40});
+    lightExitButton(window.session());
     EXPECT_EQ(wronglyHeld(window), kNone) << "exit button lit";
     window.startGame();
     int clicks = 0;

@@ -17,10 +17,10 @@ namespace {
 using enum Control;
 
 // The Visible writes of the handlers a key press should run.
-const std::string kStartLitWrites = "Image1-Image2+Image4-Image3+";
-const std::string kStartGameWrites = "Image2-Image3-Frame1+lblMsg+comMsg+pic2-pic3-pic4-pic5-pic6-pic1+";
-const std::string kRestWrites = "Image2-Image4-Image1+Image3+";
-const std::string kExitLitWrites = "Image3-Image4+Image2-Image1+";
+const std::string kStartLitWrites(title_writes::kStartLit);
+const std::string kStartGameWrites(title_writes::kStartGame);
+const std::string kRestWrites(title_writes::kRest);
+const std::string kExitLitWrites(title_writes::kExitLit);
 
 // Keys reach the window as the window system delivers them: to the control
 // that has the focus.

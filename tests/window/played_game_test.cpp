@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/control_groups.h"
 #include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
@@ -13,8 +14,6 @@
 namespace {
 
 using enum Control;
-
-const std::vector<Control> kStagePictures = {pic1, pic2, pic3, pic4, pic5, pic6};
 
 struct GameCase : NamedCase {
     // Every roll: 0 wins a rock throw, 0.99 loses it.

@@ -4,33 +4,38 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
 
-// Enough throws that two unrelated sequences cannot agree by chance.
-constexpr int kThrows = 4;
+// The clock the runtime reads: the test sets each reading.
+std::uint64_t gReading = 0;
 
-// The rolls of one launch of the game, reseeded before every throw as the
-// handlers do.
-std::vector<float> rollsOfOneLaunch()
+std::uint64_t testClock()
 {
-    QtFormsRuntime runtime(windowSettings(), windowLayout(), [] {});
-    std::vector<float> rolls;
-    for (int i = 0; i < kThrows; ++i) {
-        runtime.reseedFromClock();
-        rolls.push_back(runtime.nextRandom());
-    }
-    return rolls;
+    return gReading;
 }
 
-// Launches at different clock readings play different games: no roll is
-// pinned, only the two launches are held against each other.
-TEST(QtRuntimeRandom, TwoLaunchesRollDifferently)
+// Each throw reseeds, so every roll must be the first value of the source
+// seeded at that throw's reading: readings that differ play differently,
+// and none of the earlier rolls carries over.
+TEST(QtRuntimeRandom, EachReseedReadsTheClockAgain)
 {
-    const std::vector<float> first = rollsOfOneLaunch();
-    const std::vector<float> second = rollsOfOneLaunch();
-    EXPECT_NE(first, second);
+    QtFormsRuntime runtime(windowSettings(), windowLayout(), [] {}, testClock);
+    const std::vector<std::uint64_t> readings = {1'765'000'000'000'000'001, 1'765'000'000'000'000'002, 7, 7};
+    std::vector<float> rolls;
+    for (const std::uint64_t reading : readings) {
+        gReading = reading;
+        runtime.reseedFromClock();
+        rolls.push_back(runtime.nextRandom());
+
+        ClockSeededRandom seededThere;
+        seededThere.reseed(reading);
+        EXPECT_EQ(rolls.back(), seededThere.next()) << "reading " << reading;
+    }
+    EXPECT_NE(rolls[0], rolls[1]) << "neighbouring readings";
+    EXPECT_EQ(rolls[2], rolls[3]) << "the same reading, after another roll";
 }
 
 } // namespace

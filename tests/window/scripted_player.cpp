@@ -5,9 +5,8 @@
 // "box <title>|<text>", one line each.
 #include "app/miracorte_application.h"
 #include "qt/forms_main.h"
-#include "tests/support/pointer.h"
-#include "tests/support/scripted_runtime.h"
 #include "tests/support/box_answerer.h"
+#include "tests/support/window_driver.h"
 
 #include <QTimer>
 #include <QWindow>
@@ -24,18 +23,13 @@ constexpr Status kInjectedFailure = -7;
 
 void leaveByExitButton(FormSession& session)
 {
-    movePointer(session.widget(Control::Image3), {90, 40});
-    clickPointer(session.widget(Control::Image4), {90, 50});
+    lightExitButton(session);
+    pressLitExitButton(session);
 }
 
 void leaveByCloseBox(FormSession& session)
 {
     session.form().windowHandle()->close();
-}
-
-void hoverStartButton(FormSession& session)
-{
-    movePointer(session.widget(Control::Image1), {100, 40});
 }
 
 struct Scenario {
@@ -46,7 +40,7 @@ struct Scenario {
 const std::map<std::string, Scenario> kScenarios = {
     {"exit-button", {leaveByExitButton, false}},
     {"close-box", {leaveByCloseBox, false}},
-    {"failing-call", {hoverStartButton, true}},
+    {"failing-call", {lightStartButton, true}},
 };
 
 void printBox(const BoxAnswerer::Box& box)

@@ -63,7 +63,7 @@ double timedClick(WindowDriver& window, Control control)
 
 double startClick(WindowDriver& window)
 {
-    movePointer(window.widget(Control::Image1), {100, 40});
+    lightStartButton(window.session());
     return timedClick(window, Control::Image2);
 }
 

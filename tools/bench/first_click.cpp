@@ -28,10 +28,10 @@ int main(int argc, char* argv[])
     prepareApplication(miraCorteApplication());
     WindowDriver window;
     QTest::qWait(kIdleMilliseconds);
-    movePointer(window.widget(Control::Image1), {100, 40});
+    lightStartButton(window.session());
 
     const auto started = std::chrono::steady_clock::now();
-    clickPointer(window.widget(Control::Image2), {100, 60});
+    pressLitStartButton(window.session());
     window.session().form().repaint();
     const auto finished = std::chrono::steady_clock::now();
 
