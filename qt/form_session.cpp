@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/form_session.h"
 
-#include "qt/widgets/image_box.h"
 #include "qt/platform/window_placement.h"
+#include "qt/widgets/image_box.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,9 +46,7 @@ struct FormSession::SignalRoute {
     ControlKind kind;
     Connector connect;
     Event event;
-    // The keyboard presses an image as the pointer would: moving onto its
-    // centre, which runs its MouseMove handler, then clicking there, on
-    // whichever image that handler has put under the pointer.
+    // The keyboard presses an image as the pointer would: see pressAtCentre().
     bool pressAtCentre = false;
 };
 
@@ -69,35 +67,39 @@ const std::array<FormSession::SignalRoute, 7> FormSession::kRoutes = {{
 // clang-format on
 
 FormSession::FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
-    : application_(application), runtime_(application.window, application.layout, [this] { endProgram(0); }),
-      decorated_(decorate ? decorate(runtime_) : nullptr), handlersRuntime_(handlersRuntime(runtime_, decorated_)),
+    : application_(application),
+      runtime_(application.window, application.layout, [this] { endProgram(0); }),
+      decorated_(decorate ? decorate(runtime_) : nullptr),
+      handlersRuntime_(handlersRuntime(runtime_, decorated_)),
       handlers_(application.makeHandlers()),
       warmUp_(runtime_.window(), application.window, application.layout, application.warmWhileIdle)
 {
     connect(&warmUp_, &WarmUpWhileIdle::done, this, &FormSession::warmedUp);
     for (const ControlRow& control : controlSet()) {
         for (const SignalRoute& route : kRoutes) {
-            if (route.kind == control.kind) {
-                route.connect(*widget(control.control), *this,
-                              [this, &route, name = control.control] { deliver(name, route); });
+            if (route.kind != control.kind) {
+                continue;
+            }
+            const Control name = control.control;
+            if (route.pressAtCentre) {
+                route.connect(*widget(name), *this, [this, name] { pressAtCentre(name); });
+            } else {
+                const EventArgs args{.index = control.index};
+                route.connect(*widget(name), *this,
+                              [this, name, event = route.event, args] { dispatch(name, event, args); });
             }
         }
     }
 }
 
-void FormSession::deliver(Control control, const SignalRoute& route)
+void FormSession::pressAtCentre(Control image)
 {
-    const EventArgs args{.index = controlRow(control).index};
-    if (!route.pressAtCentre) {
-        dispatch(control, route.event, args);
-        return;
-    }
-    const QWidget* image = widget(control);
-    const QPoint centre = image->mapTo(&form(), image->rect().center());
-    dispatch(control, Event::MouseMove, args);
+    const QWidget* widget = this->widget(image);
+    const QPoint centre = widget->mapTo(&form(), widget->rect().center());
+    dispatch(image, Event::MouseMove, {});
     const std::optional<Control> under = runtime_.window().control(form().childAt(centre));
     if (under && controlKind(*under) == ControlKind::Image) {
-        dispatch(*under, route.event, args);
+        dispatch(*under, Event::Click, {});
     }
 }
 
@@ -114,32 +116,27 @@ void FormSession::show()
     showCentred(form());
 }
 
-// When a handler hides or disables the focused control, the focus goes to
-// the first control the player can press next: the message button after a
-// throw, the first hand button after a call, the start button when hovering
-// lights it.
+// The error boundary of every handler. When a handler hides or disables the
+// focused control, the focus goes to the first control the player can press
+// next: the message button after a throw, the first hand button after a
+// call, the start button when hovering lights it.
 void FormSession::dispatch(Control control, Event event, const EventArgs& args) noexcept
-{
-    const QWidget* focused = form().focusWidget();
-    const bool wasReachable = form().reachesByKeyboard(focused);
-    runHandler(control, event, args);
-    const bool lost = wasReachable && !form().reachesByKeyboard(focused);
-    if (!ended_ && (lost || !form().reachesByKeyboard(form().focusWidget()))) {
-        form().focusFirstReachable();
-    }
-}
-
-void FormSession::runHandler(Control control, Event event, const EventArgs& args) noexcept
 {
     if (ended_) {
         return;
     }
+    const QWidget* focused = form().focusWidget();
+    const bool wasReachable = form().reachesByKeyboard(focused);
     try {
         handlers_->handle(handlersRuntime_, control, event, args);
     } catch (const RuntimeError& error) {
         report(error.report());
     } catch (...) {
         report(internalErrorReport());
+    }
+    const bool lost = wasReachable && !form().reachesByKeyboard(focused);
+    if (!ended_ && (lost || !form().reachesByKeyboard(form().focusWidget()))) {
+        form().focusFirstReachable();
     }
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/warm_up_while_idle.h"
 #include "qt/qt_forms_runtime.h"
+#include "qt/warm_up_while_idle.h"
 #include "runtime/application_description.h"
 #include "runtime/runtime_error.h"
 
@@ -55,10 +55,11 @@ private:
     struct SignalRoute;
     static const std::array<SignalRoute, 7> kRoutes;
 
-    // The one way a widget's signal reaches the handlers.
-    void deliver(Control control, const SignalRoute& route);
+    // The keyboard's press of an image: moving onto its centre, which runs
+    // its MouseMove handler, then clicking there, on whichever image that
+    // handler has put under the pointer.
+    void pressAtCentre(Control image);
     void dispatch(Control control, Event event, const EventArgs& args) noexcept;
-    void runHandler(Control control, Event event, const EventArgs& args) noexcept;
     void report(const ErrorReport& report);
     void endProgram(int exitStatus);
 
