@@ -5,7 +5,6 @@
 #include "app/event_wiring.h"
 #include "logic/title_screen.h"
 
-
 ApplicationDescription miraCorteApplication()
 {
     return {

@@ -11,14 +11,14 @@
 #include <variant>
 
 // The effects a dialogue step is made of.
-struct Line {  // lblMsg's Caption
+struct Line { // lblMsg's Caption
     std::u16string_view text;
 };
 struct SetVisible {
     Control control;
     bool visible;
 };
-struct RoundCall {};  // the call before a throw
+struct RoundCall {}; // the call before a throw
 struct SetVariable {
     std::int16_t GameState::*variable;
     std::int16_t value;

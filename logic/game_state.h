@@ -17,6 +17,5 @@ struct GameState {
     std::int16_t handRoll = 0;
 };
 
-
 // Load handler of the window: the start values, nothing else.
 void Form_Load(GameState& state);

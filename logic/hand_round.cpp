@@ -17,7 +17,7 @@ using enum Outcome;
 
 struct OutcomeRange {
     Outcome outcome;
-    std::int16_t lastRoll;  // ranges are closed and follow on from each other
+    std::int16_t lastRoll; // ranges are closed and follow on from each other
     Control opponentPicture;
 };
 
@@ -25,9 +25,9 @@ struct OutcomeRange {
 // outcome with fixed odds for the played hand and the picture follows.
 struct HandRow {
     Hand hand;
-    std::array<Control, 2> playersOtherHands;  // hidden first, in this order
+    std::array<Control, 2> playersOtherHands; // hidden first, in this order
     Control playerPicture;
-    std::array<OutcomeRange, 3> outcomes;  // tested in this order
+    std::array<OutcomeRange, 3> outcomes; // tested in this order
 };
 
 // clang-format off

@@ -88,8 +88,7 @@ float fifthsOfGauge(float gaugeWidth, std::int16_t lives)
 void sizeLifeBars(const FormRef& form, const GameState& state)
 {
     for (const LifeBar& bar : kLifeBars) {
-        form.control(bar.array).item(bar.index).setWidth(
-            fifthsOfGauge(form.control(Shape1).width(), state.*bar.lives));
+        form.control(bar.array).item(bar.index).setWidth(fifthsOfGauge(form.control(Shape1).width(), state.*bar.lives));
     }
 }
 

@@ -17,26 +17,34 @@ struct VisibleWrite {
     bool visible;
 };
 
+// clang-format off
 constexpr std::array<VisibleWrite, 4> kRest = {{
     {Image2, false}, {Image4, false}, {Image1, true}, {Image3, true},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<VisibleWrite, 4> kStartLit = {{
     {Image1, false}, {Image2, true}, {Image4, false}, {Image3, true},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<VisibleWrite, 4> kExitLit = {{
     {Image3, false}, {Image4, true}, {Image2, false}, {Image1, true},
 }};
+// clang-format on
 
 // Opens a game: no title image left, the panel, the line, the message button
 // and stage picture 1 as the only stage picture.
+// clang-format off
 constexpr std::array<VisibleWrite, 11> kStartGame = {{
     {Image2, false}, {Image3, false},
     {Frame1, true}, {lblMsg, true}, {comMsg, true},
     {pic2, false}, {pic3, false}, {pic4, false}, {pic5, false}, {pic6, false},
     {pic1, true},
 }};
+// clang-format on
 
 constexpr std::size_t countShown(std::span<const VisibleWrite> writes)
 {

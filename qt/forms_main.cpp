@@ -16,7 +16,8 @@
 
 void prepareApplication(const ApplicationDescription& application)
 {
-    QLocale::setDefault(QLocale(QString::fromUtf8(application.locale.data(), static_cast<qsizetype>(application.locale.size()))));
+    QLocale::setDefault(
+        QLocale(QString::fromUtf8(application.locale.data(), static_cast<qsizetype>(application.locale.size()))));
     QGuiApplication::setApplicationDisplayName(toQString(application.window.caption));
     QApplication::setFont(qtFont(application.window.font));
     QAccessible::installFactory(accessibleBox);
@@ -53,7 +54,8 @@ int formsMain(char* programName, const ApplicationDescription& application, cons
     });
     // exit() leaves the event loop without closing the window first, so the
     // end operation never runs the Unload handler.
-    QObject::connect(&session, &FormSession::programEnded, &qtApplication, [](int status) { QCoreApplication::exit(status); });
+    QObject::connect(&session, &FormSession::programEnded, &qtApplication,
+                     [](int status) { QCoreApplication::exit(status); });
     session.load();
     if (session.hasEnded()) {
         return session.exitStatus();

@@ -76,6 +76,7 @@ struct WidgetMaker {
     QWidget* (*make)(const ControlLayout&, QWidget*);
 };
 
+// clang-format off
 constexpr std::array kMakers = {
     WidgetMaker{ControlKind::Frame, makeFrame},
     WidgetMaker{ControlKind::PictureBox, makePictureBox},
@@ -84,12 +85,13 @@ constexpr std::array kMakers = {
     WidgetMaker{ControlKind::Image, makeImage},
     WidgetMaker{ControlKind::Shape, makeShape},
 };
+// clang-format on
 
 QWidget* makeWidget(const ControlLayout& layout, QWidget* parent)
 {
     const ControlKind kind = controlKind(layout.control);
-    const auto* maker = std::find_if(kMakers.begin(), kMakers.end(),
-                                     [kind](const WidgetMaker& row) { return row.kind == kind; });
+    const auto* maker =
+        std::find_if(kMakers.begin(), kMakers.end(), [kind](const WidgetMaker& row) { return row.kind == kind; });
     return maker->make(layout, parent);
 }
 
@@ -187,7 +189,8 @@ void updateGaugeReading(QWidget& widget, Control control, float widthTwips)
 
 WindowBuilder::WindowBuilder(const WindowSettings& settings, std::span<const ControlLayout> layout)
     : form_(std::make_unique<FormWidget>(toQRect(clientRect(settings)).size())),
-      widgets_(controlSet().size(), nullptr), icon_(settings.icon)
+      widgets_(controlSet().size(), nullptr),
+      icon_(settings.icon)
 {
     form_->setWindowTitle(toQString(settings.caption));
     form_->setFont(qtFont(settings.font));
@@ -210,7 +213,8 @@ WindowBuilder::WindowBuilder(const WindowSettings& settings, std::span<const Con
     }
 
     const std::vector<const ControlLayout*> stacking = frontToBack(layout);
-    std::for_each(stacking.rbegin(), stacking.rend(), [this](const ControlLayout* row) { widget(row->control)->raise(); });
+    std::for_each(stacking.rbegin(), stacking.rend(),
+                  [this](const ControlLayout* row) { widget(row->control)->raise(); });
 
     // The frame, the labels and the picture boxes hold tab indices but never
     // take the focus; chaining them in would hand the focus on to their
@@ -234,9 +238,10 @@ QWidget* WindowBuilder::widget(Control control) const
 void WindowBuilder::addPictureHolder(Control control, std::string_view picture)
 {
     QWidget* holder = widget(control);
-    pictures_.add({.widget = holder,
-                   .request = {.name = picture, .room = holder->size(), .devicePixelRatio = qGuiApp->devicePixelRatio()},
-                   .give = [holder](QPixmap picture) { givePicture(*holder, std::move(picture)); }});
+    pictures_.add(
+        {.widget = holder,
+         .request = {.name = picture, .room = holder->size(), .devicePixelRatio = qGuiApp->devicePixelRatio()},
+         .give = [holder](QPixmap picture) { givePicture(*holder, std::move(picture)); }});
 }
 
 void WindowBuilder::givePicturesWithin(Control control)

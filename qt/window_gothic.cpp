@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-
 namespace {
 
 // Embedded by the fonts/ folder of the build.

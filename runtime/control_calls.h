@@ -9,9 +9,11 @@
 #include <vector>
 
 // The control calls a handler makes, each answered with a Status.
+// clang-format off
 enum class ControlMethod : std::uint8_t {
     Item, CaptionWrite, VisibleWrite, EnabledWrite, WidthRead, WidthWrite,
 };
+// clang-format on
 
 // Statuses of calls that a control refuses.
 inline constexpr Status kNotSupported = -438;

@@ -15,10 +15,7 @@ void afterCall(Status status, ControlHandle handle, ControlMethod method)
 
 } // namespace
 
-ControlRef::ControlRef(FormsRuntime& runtime, ControlHandle handle)
-    : runtime_(runtime), handle_(handle)
-{
-}
+ControlRef::ControlRef(FormsRuntime& runtime, ControlHandle handle) : runtime_(runtime), handle_(handle) {}
 
 ControlRef::~ControlRef()
 {
@@ -60,10 +57,7 @@ void ControlRef::setWidth(float twips) const
     afterCall(runtime_.writeWidth(handle_, twips), handle_, ControlMethod::WidthWrite);
 }
 
-FormRef::FormRef(FormsRuntime& runtime)
-    : runtime_(runtime), self_(runtime.acquire(Control::Form1))
-{
-}
+FormRef::FormRef(FormsRuntime& runtime) : runtime_(runtime), self_(runtime.acquire(Control::Form1)) {}
 
 FormRef::~FormRef()
 {

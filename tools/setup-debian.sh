@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config clang-format
   googletest libgtest-dev
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-ipafont-gothic fonts-noto-cjk fonttools

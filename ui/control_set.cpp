@@ -64,9 +64,14 @@ struct KindName {
 };
 
 constexpr std::array kKindNames = {
-    KindName{K::Form, "Form"},   KindName{K::Frame, "Frame"}, KindName{K::PictureBox, "PictureBox"},
-    KindName{K::CommandButton, "CommandButton"}, KindName{K::Label, "Label"}, KindName{K::Image, "Image"},
-    KindName{K::Shape, "Shape"}, KindName{K::ControlArray, "ControlArray"},
+    KindName{K::Form, "Form"},
+    KindName{K::Frame, "Frame"},
+    KindName{K::PictureBox, "PictureBox"},
+    KindName{K::CommandButton, "CommandButton"},
+    KindName{K::Label, "Label"},
+    KindName{K::Image, "Image"},
+    KindName{K::Shape, "Shape"},
+    KindName{K::ControlArray, "ControlArray"},
 };
 
 static_assert(indexedByEnum(kKindNames, &KindName::kind), "controlKindName() indexes the table by the kind");

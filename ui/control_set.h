@@ -10,6 +10,7 @@
 // The named objects of the window Form1: the form, its 28 controls in the
 // order of the window description (front to back within each container),
 // then the six control arrays through which array elements are reached.
+// clang-format off
 enum class Control : std::uint8_t {
     Form1,
     pic6, pic5, pic4, pic3, pic2,
@@ -25,11 +26,14 @@ enum class Control : std::uint8_t {
     Image1, Image2, Image3, Image4,
     guArray, paArray, tyArray, pLifeArray, tLifeArray, Label3Array,
 };
+// clang-format on
 
 // The interface a control offers; a failed call names it in the error.
+// clang-format off
 enum class ControlKind : std::uint8_t {
     Form, Frame, PictureBox, CommandButton, Label, Image, Shape, ControlArray,
 };
+// clang-format on
 
 struct ControlRow {
     Control control;

@@ -49,8 +49,13 @@ QImage imageOver(const uchar* pixels, const Header& header)
 void appendBakedPicture(QByteArray& blob, std::string_view name, QSize room, const QImage& picture)
 {
     const QImage pixels = inDrawingFormat(picture);
-    const Header header{static_cast<std::int32_t>(name.size()), room.width(), room.height(), pixels.width(),
-                        pixels.height(), static_cast<std::int32_t>(pixels.bytesPerLine()), pixels.format()};
+    const Header header{static_cast<std::int32_t>(name.size()),
+                        room.width(),
+                        room.height(),
+                        pixels.width(),
+                        pixels.height(),
+                        static_cast<std::int32_t>(pixels.bytesPerLine()),
+                        pixels.format()};
     blob.append(reinterpret_cast<const char*>(&header), sizeof header);
     blob.append(name.data(), static_cast<qsizetype>(name.size()));
     blob.append(padded(static_cast<qsizetype>(name.size())) - static_cast<qsizetype>(name.size()), '\0');
@@ -70,7 +75,8 @@ QImage bakedPicture(std::string_view name, QSize room)
         std::memcpy(&header, at, sizeof header);
         const uchar* const nameAt = at + sizeof header;
         const uchar* const pixels = nameAt + padded(header.nameLength);
-        const std::string_view baked(reinterpret_cast<const char*>(nameAt), static_cast<std::size_t>(header.nameLength));
+        const std::string_view baked(reinterpret_cast<const char*>(nameAt),
+                                     static_cast<std::size_t>(header.nameLength));
         if (baked == name && QSize(header.roomWidth, header.roomHeight) == room) {
             return imageOver(pixels, header);
         }

@@ -39,7 +39,8 @@ void PictureDecoder::decodeAhead(std::vector<PictureRequest> requests)
             ahead_.try_emplace(request.name);
         }
     }
-    worker_ = std::jthread([this, queue = std::move(requests)](const std::stop_token& stop) { decodeQueued(stop, queue); });
+    worker_ =
+        std::jthread([this, queue = std::move(requests)](const std::stop_token& stop) { decodeQueued(stop, queue); });
 }
 
 void PictureDecoder::decodeQueued(const std::stop_token& stop, const std::vector<PictureRequest>& requests)

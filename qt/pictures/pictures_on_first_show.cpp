@@ -15,7 +15,8 @@ void PicturesOnFirstShow::add(Holder holder)
 void PicturesOnFirstShow::giveWithin(const QWidget* root)
 {
     for (Holder& holder : holders_) {
-        const bool showsWithRoot = holder.widget == root || (root->isAncestorOf(holder.widget) && holder.widget->isVisibleTo(root));
+        const bool showsWithRoot =
+            holder.widget == root || (root->isAncestorOf(holder.widget) && holder.widget->isVisibleTo(root));
         if (showsWithRoot) {
             give(holder);
         }

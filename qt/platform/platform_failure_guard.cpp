@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPluginLoader>
 #include <QMessageLogContext>
+#include <QPluginLoader>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -106,7 +106,6 @@ std::optional<std::string> missingForWindow()
     }
     return std::nullopt;
 }
-
 
 struct HeldMessage {
     QtMsgType type;

@@ -15,8 +15,8 @@ namespace {
 // centred, and, should it be larger, with its title bar still on the area.
 QPoint centredPlace(QRect available, QSize frame)
 {
-    const QPoint centred = available.topLeft() + QPoint((available.width() - frame.width()) / 2,
-                                                         (available.height() - frame.height()) / 2);
+    const QPoint centred = available.topLeft()
+        + QPoint((available.width() - frame.width()) / 2, (available.height() - frame.height()) / 2);
     return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
 }
 

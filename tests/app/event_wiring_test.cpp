@@ -16,10 +16,9 @@ using enum Control;
 TEST(EventWiring, OnlyTheWiredEventsHaveHandlers)
 {
     const std::set<std::pair<Control, Event>> wired = {
-        {Form1, Event::Load},       {Form1, Event::Unload},     {Form1, Event::MouseMove},
-        {Image1, Event::MouseMove}, {Image2, Event::Click},     {Image3, Event::MouseMove},
-        {Image4, Event::Click},     {comMsg, Event::Click},     {gu0, Event::Click},
-        {pa1, Event::Click},        {ty2, Event::Click},
+        {Form1, Event::Load},   {Form1, Event::Unload},     {Form1, Event::MouseMove}, {Image1, Event::MouseMove},
+        {Image2, Event::Click}, {Image3, Event::MouseMove}, {Image4, Event::Click},    {comMsg, Event::Click},
+        {gu0, Event::Click},    {pa1, Event::Click},        {ty2, Event::Click},
     };
     for (const ControlRow& row : controlSet()) {
         for (Event event : {Event::Load, Event::Unload, Event::MouseMove, Event::Click}) {

@@ -19,9 +19,9 @@ struct PictureRow {
     Format format;
     int width;
     int height;
-    int colours;  // GIF global colour table entries
+    int colours; // GIF global colour table entries
     bool transparent;
-    int listedBytes;  // the size the window was laid out with
+    int listedBytes; // the size the window was laid out with
 };
 
 // One row per picture the window holds.
@@ -55,7 +55,7 @@ constexpr double kByteAllowance = 1.5;
 
 struct IconRow {
     int size;
-    std::uint32_t bytes;  // header, 16-entry palette, 4-bit rows, 1-bit mask
+    std::uint32_t bytes; // header, 16-entry palette, 4-bit rows, 1-bit mask
 };
 constexpr std::array kIconImages{IconRow{32, 744}, IconRow{16, 296}};
 

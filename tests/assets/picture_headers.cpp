@@ -8,8 +8,14 @@
 
 namespace {
 
-int little16(const Bytes& b, std::size_t at) { return b[at] | b[at + 1] << 8; }
-int big16(const Bytes& b, std::size_t at) { return b[at] << 8 | b[at + 1]; }
+int little16(const Bytes& b, std::size_t at)
+{
+    return b[at] | b[at + 1] << 8;
+}
+int big16(const Bytes& b, std::size_t at)
+{
+    return b[at] << 8 | b[at + 1];
+}
 std::uint32_t little32(const Bytes& b, std::size_t at)
 {
     return static_cast<std::uint32_t>(little16(b, at)) | static_cast<std::uint32_t>(little16(b, at + 2)) << 16;
@@ -49,11 +55,11 @@ std::optional<JpegHeaders> readJpeg(const Bytes& b)
     JpegHeaders headers;
     const std::string jfif = "JFIF";
     headers.jfif = b.size() > 11 && b[2] == 0xFF && b[3] == 0xE0 && std::equal(jfif.begin(), jfif.end(), b.begin() + 6)
-                   && b[10] == 0;
+        && b[10] == 0;
     std::size_t at = 2;
     while (at + 4 <= b.size() && b[at] == 0xFF) {
         const int marker = b[at + 1];
-        if (marker == 0xDA) {  // image data follows; no more headers
+        if (marker == 0xDA) { // image data follows; no more headers
             return headers;
         }
         const int length = big16(b, at + 2);
@@ -96,7 +102,7 @@ std::optional<GifHeaders> readGif(const Bytes& b)
             ++headers.images;
             const int packed = b[at + 9];
             const std::size_t local = packed & 0x80 ? 3 * (2u << (packed & 7)) : 0;
-            next = skipSubBlocks(b, at + 10 + local + 1);  // one byte of LZW code size
+            next = skipSubBlocks(b, at + 10 + local + 1); // one byte of LZW code size
         }
         if (!next) {
             return std::nullopt;
@@ -134,4 +140,3 @@ std::optional<std::vector<IconImage>> readIco(const Bytes& b)
     }
     return images;
 }
-

@@ -15,9 +15,9 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes readFile(const std::filesystem::path& path);
 
 struct JpegHeaders {
-    bool jfif = false;      // APP0 "JFIF" right after the start of image
-    bool baseline = false;  // the frame is SOF0
-    int frames = 0;         // SOF markers of any kind
+    bool jfif = false; // APP0 "JFIF" right after the start of image
+    bool baseline = false; // the frame is SOF0
+    int frames = 0; // SOF markers of any kind
     int width = 0;
     int height = 0;
     int components = 0;
@@ -28,7 +28,7 @@ struct GifHeaders {
     std::string version;
     int width = 0;
     int height = 0;
-    int globalColours = 0;  // 0 when there is no global colour table
+    int globalColours = 0; // 0 when there is no global colour table
     bool transparent = false;
     int images = 0;
 };
@@ -38,8 +38,8 @@ struct IconImage {
     int width = 0;
     int height = 0;
     int colours = 0;
-    int bits = 0;         // from the directory entry
-    int bitmapBits = 0;  // from the image's own BITMAPINFOHEADER
+    int bits = 0; // from the directory entry
+    int bitmapBits = 0; // from the image's own BITMAPINFOHEADER
     std::uint32_t bytes = 0;
 };
 std::optional<std::vector<IconImage>> readIco(const Bytes& bytes);

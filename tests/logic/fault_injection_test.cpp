@@ -22,13 +22,13 @@ MemoryRuntime replay(const MemoryRuntime& before, const std::vector<std::string>
         const std::size_t dot = entry.find('.');
         const std::size_t equals = entry.find('=');
         if (equals == std::string::npos) {
-            continue;  // an Item or a Width read changes nothing
+            continue; // an Item or a Width read changes nothing
         }
         const std::string name = entry.substr(0, dot);
         const std::string property = entry.substr(dot + 1, equals - dot - 1);
         const std::string value = entry.substr(equals + 1);
-        const auto row = std::find_if(controlSet().begin(), controlSet().end(),
-                                      [&](const ControlRow& r) { return r.name == name; });
+        const auto row =
+            std::find_if(controlSet().begin(), controlSet().end(), [&](const ControlRow& r) { return r.name == name; });
         const ControlHandle handle{row->control};
         if (property == "Visible") {
             replayed.writeVisible(handle, value == "True");

@@ -23,13 +23,13 @@ struct BoundaryCase {
 
 // The edges of every range, for every hand.
 constexpr std::array kBoundaries = {
-    BoundaryCase{Hand::Gu, 1, Outcome::Win, picTyoteki},    BoundaryCase{Hand::Gu, 30, Outcome::Win, picTyoteki},
-    BoundaryCase{Hand::Gu, 31, Outcome::Draw, picGuteki},   BoundaryCase{Hand::Gu, 66, Outcome::Draw, picGuteki},
-    BoundaryCase{Hand::Gu, 67, Outcome::Loss, picPateki},   BoundaryCase{Hand::Gu, 100, Outcome::Loss, picPateki},
-    BoundaryCase{Hand::Choki, 25, Outcome::Win, picPateki}, BoundaryCase{Hand::Choki, 26, Outcome::Draw, picTyoteki},
+    BoundaryCase{Hand::Gu, 1, Outcome::Win, picTyoteki},      BoundaryCase{Hand::Gu, 30, Outcome::Win, picTyoteki},
+    BoundaryCase{Hand::Gu, 31, Outcome::Draw, picGuteki},     BoundaryCase{Hand::Gu, 66, Outcome::Draw, picGuteki},
+    BoundaryCase{Hand::Gu, 67, Outcome::Loss, picPateki},     BoundaryCase{Hand::Gu, 100, Outcome::Loss, picPateki},
+    BoundaryCase{Hand::Choki, 25, Outcome::Win, picPateki},   BoundaryCase{Hand::Choki, 26, Outcome::Draw, picTyoteki},
     BoundaryCase{Hand::Choki, 75, Outcome::Draw, picTyoteki}, BoundaryCase{Hand::Choki, 76, Outcome::Loss, picGuteki},
-    BoundaryCase{Hand::Pa, 40, Outcome::Win, picGuteki},    BoundaryCase{Hand::Pa, 41, Outcome::Draw, picPateki},
-    BoundaryCase{Hand::Pa, 60, Outcome::Draw, picPateki},   BoundaryCase{Hand::Pa, 61, Outcome::Loss, picTyoteki},
+    BoundaryCase{Hand::Pa, 40, Outcome::Win, picGuteki},      BoundaryCase{Hand::Pa, 41, Outcome::Draw, picPateki},
+    BoundaryCase{Hand::Pa, 60, Outcome::Draw, picPateki},     BoundaryCase{Hand::Pa, 61, Outcome::Loss, picTyoteki},
 };
 
 // The player's own picture of each hand.
@@ -99,15 +99,15 @@ TEST_F(HandRound, ExtremeRandomValuesGiveTheExtremeRolls)
 TEST_F(HandRound, OneThrowMakesExactlyTheseControlCallsInOrder)
 {
     prepareThrow();
-    throwHand(Hand::Choki, 80);  // a loss: the opponent shows rock
+    throwHand(Hand::Choki, 80); // a loss: the opponent shows rock
     const std::vector<std::string> expected = {
-        "lblMsg.Caption=ぽんっ!!",
-        "picPa.Visible=False",     "picGu.Visible=False",      "picTyo.Visible=True",
-        "picPateki.Visible=False", "picTyoteki.Visible=False", "picGuteki.Visible=True",
-        "gu.Item(0)",              "gu(0).Enabled=False",
-        "ty.Item(2)",              "ty(2).Enabled=False",
-        "pa.Item(1)",              "pa(1).Enabled=False",
-        "comMsg.Enabled=True",
+        "lblMsg.Caption=ぽんっ!!", "picPa.Visible=False",
+        "picGu.Visible=False",     "picTyo.Visible=True",
+        "picPateki.Visible=False", "picTyoteki.Visible=False",
+        "picGuteki.Visible=True",  "gu.Item(0)",
+        "gu(0).Enabled=False",     "ty.Item(2)",
+        "ty(2).Enabled=False",     "pa.Item(1)",
+        "pa(1).Enabled=False",     "comMsg.Enabled=True",
     };
     EXPECT_EQ(runtime.callLog(), expected);
     EXPECT_EQ(runtime.reseeds(), 1);
@@ -170,7 +170,7 @@ TEST_F(HandRound, OverflowingStoresRaiseTheOverflowErrorAndKeepTheOldValue)
     EXPECT_EQ(state.tLifeCount, std::numeric_limits<std::int16_t>::min());
     EXPECT_EQ(state.msgNo, 103);
 
-    prepareThrow(3278);  // 10 x 3277 does not fit
+    prepareThrow(3278); // 10 x 3277 does not fit
     EXPECT_EQ(raisedError([this] { throwHand(Hand::Gu, 1); }), ErrorKind::Overflow);
     EXPECT_EQ(state.tLifeCount, 3277) << "the decrement before it stays stored";
     EXPECT_EQ(state.msgNo, 103);

@@ -17,7 +17,7 @@ using enum Control;
 struct Beat {
     enum Kind { Message, Throw } kind;
     std::string line;
-    std::optional<Control> stage;  // the one stage picture shown, if any
+    std::optional<Control> stage; // the one stage picture shown, if any
     float opponentBar;
     float playerBar;
     Hand hand = Hand::Gu;

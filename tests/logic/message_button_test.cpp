@@ -30,8 +30,7 @@ protected:
     }
 
     static constexpr std::array<const char*, 6> kBarCalls = {
-        "tLife.Item(1)", "Shape1.Width", "tLife(1).Width=2535",
-        "pLife.Item(0)", "Shape1.Width", "pLife(0).Width=2535",
+        "tLife.Item(1)", "Shape1.Width", "tLife(1).Width=2535", "pLife.Item(0)", "Shape1.Width", "pLife(0).Width=2535",
     };
 };
 
@@ -41,7 +40,7 @@ TEST(DialogueSteps, TheScriptHasExactlyTheThirtyThreeSteps)
     for (const ScriptRow& row : dialogueScript()) {
         steps.insert(row.step);
     }
-    const std::set<int> expected = {0,  1,  2,  3,  4,  10, 11, 12, 13, 14, 20,  21,  22,   23,  24, 30, 31,
+    const std::set<int> expected = {0,  1,  2,  3,  4,  10, 11, 12, 13, 14, 20, 21,  22,  23,  24,   30,  31,
                                     32, 33, 34, 40, 41, 42, 43, 44, 45, 70, 80, 100, 101, 102, 1000, 1001};
     EXPECT_EQ(steps, expected);
 }
@@ -74,12 +73,19 @@ TEST_F(DialogueScript, TheRoundCallMakesExactlyTheseCallsInOrder)
 {
     const std::vector<std::string> expected = {
         "lblMsg.Caption=じゃんけん....▼",
-        "picGuteki.Visible=False", "picPateki.Visible=False", "picTyoteki.Visible=False",
-        "picGu.Visible=False",     "picTyo.Visible=False",    "picPa.Visible=False",
+        "picGuteki.Visible=False",
+        "picPateki.Visible=False",
+        "picTyoteki.Visible=False",
+        "picGu.Visible=False",
+        "picTyo.Visible=False",
+        "picPa.Visible=False",
         "comMsg.Enabled=False",
-        "gu.Item(0)", "gu(0).Enabled=True",
-        "ty.Item(2)", "ty(2).Enabled=True",
-        "pa.Item(1)", "pa(1).Enabled=True",
+        "gu.Item(0)",
+        "gu(0).Enabled=True",
+        "ty.Item(2)",
+        "ty(2).Enabled=True",
+        "pa.Item(1)",
+        "pa(1).Enabled=True",
     };
     for (std::int16_t step : {102, 45, 34, 24, 14}) {
         EXPECT_EQ(stepCalls(step), expected) << "call step " << step;
@@ -95,7 +101,9 @@ TEST_F(DialogueScript, StepsThatChangeThePictureRunTheirEffectsInOrder)
     };
     const std::array cases = {
         Case{43, {"pic1.Visible=False", "pic2.Visible=True", "lblMsg.Caption=さ、次いきましょ！。▼"}},
-        Case{32, {"pic2.Visible=False", "pic3.Visible=True", "lblMsg.Caption=もう、なんで勝てないのよ～。次こそ本気を出すんだから！▼"}},
+        Case{32,
+             {"pic2.Visible=False", "pic3.Visible=True",
+              "lblMsg.Caption=もう、なんで勝てないのよ～。次こそ本気を出すんだから！▼"}},
         Case{22, {"pic3.Visible=False", "pic4.Visible=True", "lblMsg.Caption=あれれ、あれれ～？▼"}},
         Case{12, {"pic4.Visible=False", "pic5.Visible=True", "lblMsg.Caption=ぐすっ、ひどいよ"}},
         Case{2, {"lblMsg.Caption=はい、これ。ごほうびよっ！▼", "pic5.Visible=False", "pic6.Visible=True"}},
@@ -108,9 +116,9 @@ TEST_F(DialogueScript, StepsThatChangeThePictureRunTheirEffectsInOrder)
 TEST_F(DialogueScript, TheTwoReturnsToTheTitleHideEverythingAndRefill)
 {
     const std::vector<std::string> hides = {
-        "pic1.Visible=False", "pic2.Visible=False", "pic3.Visible=False",   "pic4.Visible=False",
-        "pic5.Visible=False", "pic6.Visible=False", "Frame1.Visible=False", "lblMsg.Visible=False",
-        "comMsg.Visible=False",
+        "pic1.Visible=False",   "pic2.Visible=False",   "pic3.Visible=False",
+        "pic4.Visible=False",   "pic5.Visible=False",   "pic6.Visible=False",
+        "Frame1.Visible=False", "lblMsg.Visible=False", "comMsg.Visible=False",
     };
     for (std::int16_t step : {4, 1001}) {
         state.pLifeCount = 2;
@@ -186,7 +194,7 @@ TEST_F(DialogueScript, AFaultyGaugeWidthRaisesTheFloatingPointErrorAndWritesNoBa
 {
     runtime.overrideWidthRead(std::numeric_limits<float>::infinity());
     state.msgNo = 5;
-    state.tLifeCount = 0;  // infinity x 0 is an invalid operation
+    state.tLifeCount = 0; // infinity x 0 is an invalid operation
     runtime.clearCallLog();
     EXPECT_EQ(raisedError([this] { clickMessage(); }), ErrorKind::FloatingPoint);
     EXPECT_EQ(runtime.callLog(), (std::vector<std::string>{"tLife.Item(1)", "Shape1.Width"}));

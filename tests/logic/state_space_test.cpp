@@ -14,9 +14,8 @@ namespace {
 using enum Control;
 
 // Between two events `msgNo` only ever holds one of these.
-const std::set<int> kHeldSteps = {100, 101, 102, 103, 40, 41, 42, 43, 44, 45, 46, 30, 31, 32, 33, 34, 35,
-                                  20,  21,  22,  23,  24, 25, 10, 11, 12, 13, 14, 15, 0,  1,  2,  3,  4,
-                                  70,  80,  1001};
+const std::set<int> kHeldSteps = {100, 101, 102, 103, 40, 41, 42, 43, 44, 45, 46, 30, 31, 32, 33, 34, 35, 20,  21,
+                                  22,  23,  24,  25,  10, 11, 12, 13, 14, 15, 0,  1,  2,  3,  4,  70, 80, 1001};
 
 void expectLivesAndSteps(const GameState& s)
 {

@@ -24,13 +24,17 @@ class TitleScreen : public GameFixture {};
 TEST_F(TitleScreen, EachHandlerWritesItsVisibleValuesInOrderEveryTime)
 {
     const std::array cases = {
-        HandlerCase{Form_MouseMove, "Form_MouseMove",
+        HandlerCase{Form_MouseMove,
+                    "Form_MouseMove",
                     {"Image2.Visible=False", "Image4.Visible=False", "Image1.Visible=True", "Image3.Visible=True"}},
-        HandlerCase{Image1_MouseMove, "Image1_MouseMove",
+        HandlerCase{Image1_MouseMove,
+                    "Image1_MouseMove",
                     {"Image1.Visible=False", "Image2.Visible=True", "Image4.Visible=False", "Image3.Visible=True"}},
-        HandlerCase{Image3_MouseMove, "Image3_MouseMove",
+        HandlerCase{Image3_MouseMove,
+                    "Image3_MouseMove",
                     {"Image3.Visible=False", "Image4.Visible=True", "Image2.Visible=False", "Image1.Visible=True"}},
-        HandlerCase{Image2_Click, "Image2_Click",
+        HandlerCase{Image2_Click,
+                    "Image2_Click",
                     {"Image2.Visible=False", "Image3.Visible=False", "Frame1.Visible=True", "lblMsg.Visible=True",
                      "comMsg.Visible=True", "pic2.Visible=False", "pic3.Visible=False", "pic4.Visible=False",
                      "pic5.Visible=False", "pic6.Visible=False", "pic1.Visible=True"}},
@@ -47,9 +51,7 @@ TEST_F(TitleScreen, EachHandlerWritesItsVisibleValuesInOrderEveryTime)
 
 TEST_F(TitleScreen, AtMostOneButtonIsLitWhateverThePointerDoes)
 {
-    auto lit = [this] {
-        return std::pair{runtime.state(Image2).visible, runtime.state(Image4).visible};
-    };
+    auto lit = [this] { return std::pair{runtime.state(Image2).visible, runtime.state(Image4).visible}; };
     Image1_MouseMove(runtime);
     EXPECT_EQ(lit(), std::pair(true, false));
     Image3_MouseMove(runtime);

@@ -18,7 +18,7 @@ constexpr Status kFailure = -2147417848;
 
 struct CallFault {
     std::int16_t step;
-    std::size_t failingCall;  // 1 = the step's first control call
+    std::size_t failingCall; // 1 = the step's first control call
     Control control;
     ControlKind controlKind;
     ControlMethod method;
@@ -59,9 +59,9 @@ TEST_F(ErrorModel, AFailedCallCarriesItsDetailsKeepsEarlierWritesAndLeavesNoRefe
         EXPECT_EQ(raised->failedCall()->control, fault.control);
         EXPECT_EQ(controlKind(raised->failedCall()->control), fault.controlKind);
         EXPECT_EQ(raised->failedCall()->method, fault.method);
-        EXPECT_EQ(faulty.callLog(),
-                  std::vector<std::string>(fullLog.begin(),
-                                           fullLog.begin() + static_cast<std::ptrdiff_t>(fault.failingCall)))
+        EXPECT_EQ(
+            faulty.callLog(),
+            std::vector<std::string>(fullLog.begin(), fullLog.begin() + static_cast<std::ptrdiff_t>(fault.failingCall)))
             << "nothing runs after the failed call";
         EXPECT_EQ(faulty.liveReferences(), 0);
     }
@@ -98,7 +98,7 @@ TEST(CheckedArithmetic, SixteenBitStepsOverflowAtTheEdgesOfTheRange)
     struct Case {
         const char* name;
         std::function<std::int16_t()> step;
-        std::optional<std::int16_t> result;  // nothing: overflow
+        std::optional<std::int16_t> result; // nothing: overflow
     };
     const std::array cases = {
         Case{"32766 + 1", [] { return checkedAdd(kMax - 1, 1); }, kMax},
@@ -126,9 +126,14 @@ TEST(CheckedArithmetic, ConversionRoundsDownAndRejectsWhatDoesNotFit)
         std::optional<std::int16_t> result;
     };
     const std::array cases = {
-        Case{1.0, 1},           Case{100.999, 100},     Case{-0.5, -1},
-        Case{32767.9, 32767},   Case{32768.0, std::nullopt}, Case{-32768.0, -32768},
-        Case{-32768.5, std::nullopt}, Case{std::nan(""), std::nullopt},
+        Case{1.0, 1},
+        Case{100.999, 100},
+        Case{-0.5, -1},
+        Case{32767.9, 32767},
+        Case{32768.0, std::nullopt},
+        Case{-32768.0, -32768},
+        Case{-32768.5, std::nullopt},
+        Case{std::nan(""), std::nullopt},
         Case{std::numeric_limits<double>::infinity(), std::nullopt},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::uint64_t kNanosecondsPerMicrosecond = 1000;
-constexpr std::uint64_t kFirstReading = 1'781'000'000'000'000'000ULL;  // a clock reading in 2026
+constexpr std::uint64_t kFirstReading = 1'781'000'000'000'000'000ULL; // a clock reading in 2026
 constexpr int kRolls = 200'000;
 
 // The roll a throw makes right after reseeding at this clock reading.
@@ -62,7 +62,7 @@ TEST(ClockSeededRandom, RollsFromConsecutiveClockReadingsAreEvenlySpread)
 TEST(ClockSeededRandom, NeighbouringReadingsGiveUnrelatedRolls)
 {
     const std::vector<int> rolls = rollsOneMicrosecondApart();
-    std::vector<double> pairs(100, 0.0);  // deciles of a roll and of the next one
+    std::vector<double> pairs(100, 0.0); // deciles of a roll and of the next one
     int repeats = 0;
     double sumXY = 0.0;
     double sumX = 0.0;

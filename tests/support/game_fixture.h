@@ -55,14 +55,14 @@ protected:
 
     bool handButtonsEnabled() const
     {
-        return runtime.state(Control::gu0).enabled && runtime.state(Control::ty2).enabled &&
-               runtime.state(Control::pa1).enabled;
+        return runtime.state(Control::gu0).enabled && runtime.state(Control::ty2).enabled
+            && runtime.state(Control::pa1).enabled;
     }
 
     bool handButtonsDisabled() const
     {
-        return !runtime.state(Control::gu0).enabled && !runtime.state(Control::ty2).enabled &&
-               !runtime.state(Control::pa1).enabled;
+        return !runtime.state(Control::gu0).enabled && !runtime.state(Control::ty2).enabled
+            && !runtime.state(Control::pa1).enabled;
     }
 
     MemoryRuntime runtime;

@@ -41,6 +41,7 @@ inline constexpr auto kCaseName = [](const auto& info) { return std::string(info
 // Rows named by their control: "Label3(0)" is listed as Label3_0_.
 inline constexpr auto kControlCaseName = [](const auto& info) {
     std::string name{controlName(info.param.control)};
-    std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
     return name;
 };

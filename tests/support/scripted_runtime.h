@@ -54,8 +54,8 @@ private:
 
 // What each title handler writes, as handlerRuns() records it.
 namespace title_writes {
-inline constexpr std::string_view kRest = "Image2-Image4-Image1+Image3+";      // Form_MouseMove
-inline constexpr std::string_view kStartLit = "Image1-Image2+Image4-Image3+";  // Image1_MouseMove
-inline constexpr std::string_view kExitLit = "Image3-Image4+Image2-Image1+";   // Image3_MouseMove
+inline constexpr std::string_view kRest = "Image2-Image4-Image1+Image3+"; // Form_MouseMove
+inline constexpr std::string_view kStartLit = "Image1-Image2+Image4-Image3+"; // Image1_MouseMove
+inline constexpr std::string_view kExitLit = "Image3-Image4+Image2-Image1+"; // Image3_MouseMove
 inline constexpr std::string_view kStartGame = "Image2-Image3-Frame1+lblMsg+comMsg+pic2-pic3-pic4-pic5-pic6-pic1+";
 } // namespace title_writes

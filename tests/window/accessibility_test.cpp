@@ -55,8 +55,7 @@ TEST_P(ScreenReader, ReadsTheControlsRoleAndJapaneseName)
     EXPECT_EQ(control->text(QAccessible::Name), QString::fromUtf8(reading.name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, ScreenReader, ::testing::ValuesIn(kReadings),
-                         kControlCaseName);
+INSTANTIATE_TEST_SUITE_P(Controls, ScreenReader, ::testing::ValuesIn(kReadings), kControlCaseName);
 
 TEST(ScreenReaderPlay, PressActionStartsTheGameAndBarsReadTheirLives)
 {

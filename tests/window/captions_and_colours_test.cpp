@@ -62,8 +62,8 @@ std::string rgb(const QColor& colour)
     if (!colour.isValid()) {
         return "none";
     }
-    std::string text = "RGB(" + std::to_string(colour.red()) + ", " + std::to_string(colour.green()) + ", " +
-                       std::to_string(colour.blue()) + ")";
+    std::string text = "RGB(" + std::to_string(colour.red()) + ", " + std::to_string(colour.green()) + ", "
+        + std::to_string(colour.blue()) + ")";
     // A see-through pixel is no colour shown, whatever its channels hold.
     if (colour.alpha() != 255) {
         text += " at alpha " + std::to_string(colour.alpha());
@@ -91,8 +91,7 @@ QImage ownPaint(QWidget& widget)
     if (ownPaint(frame) == ownPaint(drawnAlike)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "the frame paints another caption than \"" << expected.toStdString()
-                                         << '"';
+    return ::testing::AssertionFailure() << "the frame paints another caption than \"" << expected.toStdString() << '"';
 }
 
 ::testing::AssertionResult showsCaption(QWidget& widget, const QString& expected)

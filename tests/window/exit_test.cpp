@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 #include "runtime/error_report.h"
+#include "tests/support/box_answerer.h"
 #include "tests/support/named_case.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
-#include "tests/support/box_answerer.h"
 
 #include <QWindow>
 
@@ -67,8 +67,7 @@ TEST_P(Leaving, ShowsTheExitMessageOnceThenEnds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ExitPaths, Leaving, ::testing::ValuesIn(kExits),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(ExitPaths, Leaving, ::testing::ValuesIn(kExits), kCaseName);
 
 class FailingCall : public ::testing::Test {
 protected:

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
+#include "tests/support/box_answerer.h"
 #include "tests/support/named_case.h"
 #include "tests/support/window_driver.h"
-#include "tests/support/box_answerer.h"
 
 #include <QTest>
 #include <QWindow>
@@ -140,8 +140,7 @@ TEST_P(TabCycle, ReachesOnlyWhatThePointerCouldPress)
     EXPECT_EQ(focused(window), cycle.tabCycle.back()) << "Shift+Tab goes back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Situations, TabCycle, ::testing::ValuesIn(kCycles),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(Situations, TabCycle, ::testing::ValuesIn(kCycles), kCaseName);
 
 // The middle of the focus frame's band, one pixel in from the top-left edge.
 QColor frameBandAt(QWidget* control)

@@ -50,14 +50,21 @@ void reach(WindowDriver& window, Scene scene)
     }
     window.startGame();
     switch (scene) {
-    case Scene::RockWon: winWith(window, gu0); break;
-    case Scene::ScissorsWon: winWith(window, ty2); break;
-    case Scene::PaperWon: winWith(window, pa1); break;
+    case Scene::RockWon:
+        winWith(window, gu0);
+        break;
+    case Scene::ScissorsWon:
+        winWith(window, ty2);
+        break;
+    case Scene::PaperWon:
+        winWith(window, pa1);
+        break;
     case Scene::Farewell:
         window.script().setRandom(0.0F);
         window.playUntil([&] { return window.currentLine() == QStringLiteral("また遊んでね！！"); });
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -131,8 +138,10 @@ QImage behindHolder(Behind behind, QRect holder, int density)
         green.fill(kPanelGreen);
         return green;
     }
-    case Behind::Background: return pictureOf(Form1, density).copy(holder).convertToFormat(QImage::Format_ARGB32);
-    case Behind::Nothing: break;
+    case Behind::Background:
+        return pictureOf(Form1, density).copy(holder).convertToFormat(QImage::Format_ARGB32);
+    case Behind::Nothing:
+        break;
     }
     QImage nothing(holder.size(), QImage::Format_ARGB32);
     nothing.fill(Qt::transparent);
@@ -265,8 +274,9 @@ TEST_P(PictureDrawing, OwnSizeFromTheTopLeftCutAtTheEdges)
     const GrabbedHolder grabbed = grabHolder(window, drawing.scene, drawing.holder, drawing.behind);
     const QSize size = grabbed.rect.size();
     const int density = grabbed.seen.density();
-    const QRect region = drawing.region.isEmpty() ? QRect(QPoint(), size)
-                                                  : QRect(drawing.region.topLeft() * density, drawing.region.size() * density);
+    const QRect region = drawing.region.isEmpty()
+        ? QRect(QPoint(), size)
+        : QRect(drawing.region.topLeft() * density, drawing.region.size() * density);
     const QPoint origin = grabbed.rect.topLeft();
 
     EXPECT_TRUE(looksLike(grabbed.seen, origin, drawnByTheRule(grabbed.picture, grabbed.behind), region));
@@ -276,8 +286,7 @@ TEST_P(PictureDrawing, OwnSizeFromTheTopLeftCutAtTheEdges)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHolder, PictureDrawing, ::testing::ValuesIn(kDrawings),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryHolder, PictureDrawing, ::testing::ValuesIn(kDrawings), kCaseName);
 
 struct CornerCase : NamedCase {
     Scene scene;
@@ -318,8 +327,7 @@ TEST_P(TransparentCorner, ShowsWhatLiesBehindTheHolder)
     EXPECT_GT(transparent, 0) << "the art keeps no corner of the picture clear";
 }
 
-INSTANTIATE_TEST_SUITE_P(HandsAndTitleImages, TransparentCorner, ::testing::ValuesIn(kCorners),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(HandsAndTitleImages, TransparentCorner, ::testing::ValuesIn(kCorners), kCaseName);
 
 struct SourceCase : NamedCase {
     Scene scene;
@@ -354,8 +362,9 @@ double meanDifference(const QImage& a, const QImage& b)
 QImage partScaled(const QImage& picture, int density, QRect region, QSize size)
 {
     const QRect part(region.topLeft() * density, region.size() * density);
-    return picture.copy(part).convertToFormat(QImage::Format_ARGB32).scaled(size, Qt::IgnoreAspectRatio,
-                                                                          Qt::SmoothTransformation);
+    return picture.copy(part)
+        .convertToFormat(QImage::Format_ARGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 using PictureSource = InWindowDriver<SourceCase>;
@@ -374,16 +383,15 @@ TEST_P(PictureSource, FileOfTheScreensDensity)
     const int density = densityFor(seen.devicePixelRatio());
     const int otherDensity = density == 1 ? 2 : 1;
 
-    const double fromOwn = meanDifference(shown, partScaled(pictureOf(source.holder, density), density, region,
-                                                            device.size()));
-    const double fromOther = meanDifference(
-        shown, partScaled(pictureOf(source.holder, otherDensity), otherDensity, region, device.size()));
+    const double fromOwn =
+        meanDifference(shown, partScaled(pictureOf(source.holder, density), density, region, device.size()));
+    const double fromOther =
+        meanDifference(shown, partScaled(pictureOf(source.holder, otherDensity), otherDensity, region, device.size()));
     EXPECT_LT(fromOwn, fromOther) << "ratio " << seen.devicePixelRatio() << ": the " << otherDensity
                                   << "x file fits better";
 }
 
-INSTANTIATE_TEST_SUITE_P(OpaquePictures, PictureSource, ::testing::ValuesIn(kSources),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(OpaquePictures, PictureSource, ::testing::ValuesIn(kSources), kCaseName);
 
 // Where the picture shows unchanged on the button face, if anywhere: its
 // opaque pixels, whatever the face shows through the transparent ones.
@@ -447,7 +455,6 @@ TEST_P(HandButton, DisabledRenderingChangesThePicture)
     EXPECT_GT(changed.count, opaquePixels(picture) / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHand, HandButton, ::testing::ValuesIn(kButtons),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryHand, HandButton, ::testing::ValuesIn(kButtons), kCaseName);
 
 } // namespace

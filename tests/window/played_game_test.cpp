@@ -28,10 +28,14 @@ struct GameCase : NamedCase {
 };
 
 const std::vector<GameCase> kGames = {
-    {"FiveWinsToTheFarewell", 0.0F, "また遊んでね！！", {pic1, pic2, pic3, pic4, pic5, pic6}, tLife1, pLife0,
+    {"FiveWinsToTheFarewell",
+     0.0F,
+     "また遊んでね！！",
+     {pic1, pic2, pic3, pic4, pic5, pic6},
+     tLife1,
+     pLife0,
      {169, 135, 101, 68, 34, 0, 169}},
-    {"FiveLossesToGameOver", 0.99F, "残念、ゲームオーバーです", {pic1}, pLife0, tLife1,
-     {169, 135, 101, 68, 34, 169}},
+    {"FiveLossesToGameOver", 0.99F, "残念、ゲームオーバーです", {pic1}, pLife0, tLife1, {169, 135, 101, 68, 34, 169}},
 };
 
 Control stageShown(const WindowDriver& window)
@@ -107,8 +111,7 @@ TEST_P(PlayedGame, RealClicksPlayTheMatchBackToTheTitle)
     EXPECT_EQ(window.session().runtime().liveReferences(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeMatch, PlayedGame, ::testing::ValuesIn(kGames),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(WholeMatch, PlayedGame, ::testing::ValuesIn(kGames), kCaseName);
 
 // The colour the player sees at a point given in device-independent pixels.
 QColor colourAt(const QImage& image, QPoint point)

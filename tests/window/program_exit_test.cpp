@@ -24,8 +24,11 @@ struct ProgramCase : NamedCase {
 const std::vector<ProgramCase> kRuns = {
     {"exit_button", "exit-button", 0, {QStringLiteral("box ミラコルテ|終了します")}},
     {"close_box", "close-box", 0, {QStringLiteral("box ミラコルテ|終了します")}},
-    {"failing_call", "failing-call", 1,
-     {QStringLiteral("box ミラコルテ|実行時エラー '-7':\n\nコントロール Image1（Image）の Visible の書き込み に失敗しました。")}},
+    {"failing_call",
+     "failing-call",
+     1,
+     {QStringLiteral(
+         "box ミラコルテ|実行時エラー '-7':\n\nコントロール Image1（Image）の Visible の書き込み に失敗しました。")}},
 };
 
 class WholeProgram : public ::testing::TestWithParam<ProgramCase> {};

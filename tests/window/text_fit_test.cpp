@@ -58,7 +58,8 @@ TextArea textArea(const QWidget* widget)
     const QRawFont raw = QRawFont::fromFont(font);
     for (const uint code : text.toUcs4()) {
         if (code >= u' ' && !raw.supportsCharacter(code)) {
-            return ::testing::AssertionFailure() << QFontInfo(font).family().toStdString() << " lacks U+" << QString::number(code, 16).toStdString();
+            return ::testing::AssertionFailure()
+                << QFontInfo(font).family().toStdString() << " lacks U+" << QString::number(code, 16).toStdString();
         }
     }
     return ::testing::AssertionSuccess();

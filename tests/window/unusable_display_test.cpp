@@ -63,13 +63,13 @@ TEST_P(UnusableDisplay, OnePlainLineAndStatusOne)
     ASSERT_TRUE(program.waitForFinished(kHangMilliseconds));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
-    const QStringList lines = QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.front().contains(QString::fromLatin1(run.named))) << lines.front().toStdString();
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, UnusableDisplay, ::testing::ValuesIn(kCases),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(Environments, UnusableDisplay, ::testing::ValuesIn(kCases), kCaseName);
 
 } // namespace

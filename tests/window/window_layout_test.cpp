@@ -31,28 +31,35 @@ using enum Control;
 
 // The window as the player measures it, in pixels at 96 dots per inch.
 const std::map<Control, QRect> kPixelGeometry = {
-    {pic6, {8, 8, 337, 465}},       {pic5, {8, 8, 337, 465}},       {pic4, {8, 8, 337, 465}},
-    {pic3, {8, 8, 337, 465}},       {pic2, {8, 8, 337, 465}},       {comMsg, {439, 368, 194, 33}},
-    {Frame1, {345, 6, 289, 394}},   {picTyo, {157, 128, 111, 108}}, {picPa, {157, 128, 111, 108}},
-    {picGu, {157, 128, 111, 108}},  {picPateki, {17, 50, 111, 112}}, {picTyoteki, {17, 50, 111, 112}},
-    {picGuteki, {17, 50, 111, 112}}, {ty2, {104, 272, 81, 81}},     {pa1, {192, 272, 81, 81}},
-    {gu0, {16, 272, 81, 81}},       {pLife0, {104, 240, 169, 25}},  {Shape2, {104, 240, 169, 25}},
-    {tLife1, {104, 16, 169, 25}},   {Label3_2, {24, 16, 57, 17}},   {Label3_0, {8, 248, 89, 17}},
-    {Shape1, {104, 16, 169, 25}},   {pic1, {8, 8, 337, 465}},       {lblMsg, {344, 400, 289, 73}},
-    {Image1, {142, 256, 355, 84}},  {Image2, {144, 248, 355, 92}},  {Image3, {224, 384, 182, 88}},
+    {pic6, {8, 8, 337, 465}},        {pic5, {8, 8, 337, 465}},        {pic4, {8, 8, 337, 465}},
+    {pic3, {8, 8, 337, 465}},        {pic2, {8, 8, 337, 465}},        {comMsg, {439, 368, 194, 33}},
+    {Frame1, {345, 6, 289, 394}},    {picTyo, {157, 128, 111, 108}},  {picPa, {157, 128, 111, 108}},
+    {picGu, {157, 128, 111, 108}},   {picPateki, {17, 50, 111, 112}}, {picTyoteki, {17, 50, 111, 112}},
+    {picGuteki, {17, 50, 111, 112}}, {ty2, {104, 272, 81, 81}},       {pa1, {192, 272, 81, 81}},
+    {gu0, {16, 272, 81, 81}},        {pLife0, {104, 240, 169, 25}},   {Shape2, {104, 240, 169, 25}},
+    {tLife1, {104, 16, 169, 25}},    {Label3_2, {24, 16, 57, 17}},    {Label3_0, {8, 248, 89, 17}},
+    {Shape1, {104, 16, 169, 25}},    {pic1, {8, 8, 337, 465}},        {lblMsg, {344, 400, 289, 73}},
+    {Image1, {142, 256, 355, 84}},   {Image2, {144, 248, 355, 92}},   {Image3, {224, 384, 182, 88}},
     {Image4, {228, 376, 182, 96}},
 };
 
 bool isOfKind(const QWidget* widget, ControlKind kind)
 {
     switch (kind) {
-    case ControlKind::Frame: return qobject_cast<const FrameBox*>(widget) != nullptr;
-    case ControlKind::PictureBox: return qobject_cast<const PictureBox*>(widget) != nullptr;
-    case ControlKind::CommandButton: return qobject_cast<const QPushButton*>(widget) != nullptr;
-    case ControlKind::Label: return qobject_cast<const QLabel*>(widget) != nullptr;
-    case ControlKind::Image: return qobject_cast<const ImageBox*>(widget) != nullptr;
-    case ControlKind::Shape: return qobject_cast<const ShapeBox*>(widget) != nullptr;
-    default: return false;
+    case ControlKind::Frame:
+        return qobject_cast<const FrameBox*>(widget) != nullptr;
+    case ControlKind::PictureBox:
+        return qobject_cast<const PictureBox*>(widget) != nullptr;
+    case ControlKind::CommandButton:
+        return qobject_cast<const QPushButton*>(widget) != nullptr;
+    case ControlKind::Label:
+        return qobject_cast<const QLabel*>(widget) != nullptr;
+    case ControlKind::Image:
+        return qobject_cast<const ImageBox*>(widget) != nullptr;
+    case ControlKind::Shape:
+        return qobject_cast<const ShapeBox*>(widget) != nullptr;
+    default:
+        return false;
     }
 }
 
@@ -163,8 +170,9 @@ TEST_F(WindowFrame, OwnWindowsStackInFrontOfDrawnControlsInTableOrder)
 {
     const std::map<Control, std::vector<Control>> frontToBack = {
         {Form1, {pic6, pic5, pic4, pic3, pic2, comMsg, Frame1, pic1, lblMsg, Image1, Image2, Image3, Image4}},
-        {Frame1, {picTyo, picPa, picGu, picPateki, picTyoteki, picGuteki, ty2, pa1, gu0, pLife0, Shape2, tLife1,
-                  Label3_2, Label3_0, Shape1}},
+        {Frame1,
+         {picTyo, picPa, picGu, picPateki, picTyoteki, picGuteki, ty2, pa1, gu0, pLife0, Shape2, tLife1, Label3_2,
+          Label3_0, Shape1}},
     };
     for (const auto& [container, expected] : frontToBack) {
         std::vector<Control> stacked;

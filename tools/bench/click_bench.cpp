@@ -6,9 +6,9 @@
 // session beside that of a bare Qt window.
 #include "app/miracorte_application.h"
 #include "qt/forms_main.h"
+#include "spread.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
-#include "spread.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
