@@ -36,13 +36,11 @@ void connectSignal(QWidget& widget, QObject& receiver, std::function<void()> slo
                      std::move(slot));
 }
 
-} // namespace
-
 // Which signal of which kind of widget becomes which event, in the order of
 // the wiring of events to handlers: the window, the images, the buttons.
 // The other kinds raise no event the game could handle. A key stands in for
 // the pointer where the pointer would do what the player means.
-struct FormSession::SignalRoute {
+struct SignalRoute {
     ControlKind kind;
     Connector connect;
     Event event;
@@ -51,7 +49,7 @@ struct FormSession::SignalRoute {
 };
 
 // clang-format off
-const std::array<FormSession::SignalRoute, 7> FormSession::kRoutes = {{
+constexpr std::array<SignalRoute, 7> kRoutes = {{
 //   kind                        signal                                        event
     {ControlKind::Form,          connectSignal<&FormWidget::mouseMoved>,       Event::MouseMove},
     {ControlKind::Form,          connectSignal<&FormWidget::unloading>,        Event::Unload},
@@ -65,6 +63,8 @@ const std::array<FormSession::SignalRoute, 7> FormSession::kRoutes = {{
     {ControlKind::CommandButton, connectSignal<&QPushButton::clicked>,         Event::Click},
 }};
 // clang-format on
+
+} // namespace
 
 FormSession::FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
     : application_(application),

@@ -9,7 +9,6 @@
 
 #include <QObject>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -52,9 +51,6 @@ signals:
     void warmedUp();
 
 private:
-    struct SignalRoute;
-    static const std::array<SignalRoute, 7> kRoutes;
-
     // The keyboard's press of an image: moving onto its centre, which runs
     // its MouseMove handler, then clicking there, on whichever image that
     // handler has put under the pointer.
