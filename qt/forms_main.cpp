@@ -14,11 +14,23 @@
 
 #include <cstdio>
 #include <optional>
+#include <string_view>
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 void prepareApplication(const ApplicationDescription& application)
 {
-    QLocale::setDefault(QLocale(QString::fromUtf8(application.locale.data(), static_cast<qsizetype>(application.locale.size()))));
+    QLocale::setDefault(QLocale(fromUtf8(application.locale)));
     QGuiApplication::setApplicationDisplayName(toQString(application.window.caption));
+    // Before the window exists: its Wayland app id is taken when it is made.
+    QGuiApplication::setDesktopFileName(fromUtf8(application.desktopEntry));
     QApplication::setFont(qtFont(application.window.font));
     QAccessible::installFactory(accessibleBox);
 }

@@ -17,6 +17,9 @@ struct ApplicationDescription {
     Control startupWindow;
     // A BCP 47 name; Japanese is language identifier 0x0411.
     std::string_view locale;
+    // The name of the program's desktop entry, without ".desktop": a
+    // Wayland shell finds the window's menu entry and icon by it.
+    std::string_view desktopEntry;
     const WindowSettings& window;
     std::span<const ControlLayout> layout;
     // One set of handlers, and so one set of game variables, per run.
