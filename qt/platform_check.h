@@ -6,7 +6,8 @@
 #include <string>
 
 // Why Qt could not create its platform plugin, asked once it has given up:
-// whether the plugin that Qt would load is there, and for the X11 one
-// whether its display answers. Returns what is missing, as one plain line,
-// or nothing when neither explains it. Needs no QApplication.
+// for each platform Qt tried, whether its plugin is there, for X11 whether
+// the display answers and for Wayland whether the display's socket exists.
+// Returns what is missing, as one plain line naming each tried platform's
+// lack, or nothing when one of them is not explained. Needs no QApplication.
 std::optional<std::string> missingForWindow();

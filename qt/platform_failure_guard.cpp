@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,9 +26,32 @@ const char* guardedProgram = nullptr;
 QtMessageHandler passOn = nullptr;
 std::vector<HeldMessage> held;
 
-[[noreturn]] void refuse(const QString& qtReason)
+// Category under which Qt reports a platform plugin that failed to start.
+constexpr std::string_view kPluginCategory = "qt.qpa.plugin";
+
+// Qt's own reason for giving up. When a platform plugin failed to start, Qt
+// gives up with advice about reinstalling; the plugin's complaint, logged
+// just before the failure, says why (the last one when Qt tried several).
+// Otherwise the fatal message itself is the reason.
+std::string qtReason(const QString& fatal)
 {
-    const std::string reason = missingForWindow().value_or(qtReason.section(QLatin1Char('\n'), 0, 0).toStdString());
+    QString reason = fatal;
+    QString complaint;
+    for (const HeldMessage& message : held) {
+        if (message.category == kPluginCategory) {
+            if (!complaint.isEmpty()) {
+                reason = complaint;
+            }
+        } else if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+            complaint = message.text;
+        }
+    }
+    return reason.section(QLatin1Char('\n'), 0, 0).toStdString();
+}
+
+[[noreturn]] void refuse(const QString& fatal)
+{
+    const std::string reason = missingForWindow().value_or(qtReason(fatal));
     std::fprintf(stderr, "%s: %s\n", guardedProgram, reason.c_str());
     std::fflush(stderr);
     std::_Exit(kErrorExitStatus);

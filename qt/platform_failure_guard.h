@@ -4,8 +4,8 @@
 
 // Qt ends the program with abort() and a core file when it cannot create its
 // platform plugin. While a guard lives, around the construction of the
-// application, that end becomes one plain line naming what is missing and
-// exit status 1. Qt's other messages meanwhile are held back, so that a
+// application, that end becomes one plain line and exit status 1: what is
+// missing when the platform check can name it, else Qt's own reason. Qt's other messages meanwhile are held back, so that a
 // refusal prints nothing else, and passed on when the guard goes.
 //
 // Asking beforehand would cost every start a second connection to the
