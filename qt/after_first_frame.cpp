@@ -48,6 +48,7 @@ void AfterFirstFrame::warm(std::size_t next)
 void AfterFirstFrame::drawOffScreen(Control control)
 {
     window_.givePicturesWithin(control);
+    window_.keepPicturesReadyWithin(control);
     QWidget* widget = window_.widget(control);
     const qreal scale = widget->devicePixelRatioF();
     QImage surface(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);

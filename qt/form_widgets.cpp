@@ -261,6 +261,11 @@ void FormWidgets::givePicturesWithin(Control control)
     pictures_.giveWithin(widget(control));
 }
 
+void FormWidgets::keepPicturesReadyWithin(Control control)
+{
+    pictures_.keepReadyWithin(widget(control));
+}
+
 void FormWidgets::decodePicturesAhead()
 {
     pictures_.decodeAhead();

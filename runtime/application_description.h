@@ -24,8 +24,9 @@ struct ApplicationDescription {
     std::span<const ControlLayout> layout;
     // One set of handlers, and so one set of game variables, per run.
     std::unique_ptr<EventHandlers> (*makeHandlers)();
-    // Hidden controls that the first game shows. Once the window has drawn
+    // Hidden controls that every game opens with. Once the window has drawn
     // its first frame and the program is idle, each is drawn once off screen
-    // with its pictures, so that the first game opens as fast as later ones.
+    // with its pictures, so that the first game opens as fast as later ones,
+    // and their pictures stay ready for every later game.
     std::span<const Control> warmWhileIdle = {};
 };

@@ -58,6 +58,9 @@ double timedClick(WindowDriver& window, Control control)
     clickPointer(window.widget(control));
     window.session().form().repaint();
     const auto finished = std::chrono::steady_clock::now();
+    // The driver writes down what each handler showed, for tests; over
+    // thousands of clicks that record would outgrow the game itself.
+    window.script().clearHandlerRuns();
     return std::chrono::duration<double, std::micro>(finished - started).count();
 }
 
