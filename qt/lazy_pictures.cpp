@@ -28,8 +28,7 @@ void LazyPictures::add(Holder holder)
     holders_.push_back(std::move(holder));
 }
 
-template <typename Action>
-void LazyPictures::forEachShownWithin(const QWidget* root, Action action)
+template <typename Action> void LazyPictures::forEachShownWithin(const QWidget* root, Action action)
 {
     for (Holder& holder : holders_) {
         if (holder.widget == root || (root->isAncestorOf(holder.widget) && holder.widget->isVisibleTo(root))) {

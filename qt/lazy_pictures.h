@@ -43,8 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <typename Action>
-    void forEachShownWithin(const QWidget* root, Action action);
+    template <typename Action> void forEachShownWithin(const QWidget* root, Action action);
     void give(Holder& holder);
     void letGo(Holder& holder);
 
