@@ -68,8 +68,9 @@ bool LazyPictures::eventFilter(QObject* watched, QEvent* event)
     if (found != holders_.end()) {
         if (event->type() == QEvent::Show) {
             give(*found);
-        } else if (!event->spontaneous()) {
-            // Hidden by the game, not by the desktop minimising the window.
+        } else if (!event->spontaneous() && found->widget->window()->isVisible()) {
+            // Hidden by the game in a shown window; not by the desktop
+            // minimising the window, nor by the window closing or going.
             letGo(*found);
         }
     }
