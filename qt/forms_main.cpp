@@ -16,9 +16,10 @@
 
 void prepareApplication(const ApplicationDescription& application)
 {
-    QLocale::setDefault(
-        QLocale(QString::fromUtf8(application.locale.data(), static_cast<qsizetype>(application.locale.size()))));
+    QLocale::setDefault(QLocale(toQString(application.locale)));
     QGuiApplication::setApplicationDisplayName(toQString(application.window.caption));
+    // Before the window exists: its Wayland app id is taken when it is made.
+    QGuiApplication::setDesktopFileName(toQString(application.desktopEntry));
     QApplication::setFont(qtFont(application.window.font));
     QAccessible::installFactory(accessibleBox);
 }

@@ -21,6 +21,12 @@ inline QString toQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The description's names (locale, desktop entry) as Qt strings.
+inline QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 inline QRect toQRect(const PixelRect& rect)
 {
     return {rect.left, rect.top, rect.width, rect.height};

@@ -48,6 +48,7 @@ void WarmUpWhileIdle::warm(std::size_t next)
 void WarmUpWhileIdle::drawOffScreen(Control control)
 {
     window_.givePicturesWithin(control);
+    window_.keepPicturesReadyWithin(control);
     QWidget* widget = window_.widget(control);
     const qreal scale = widget->devicePixelRatioF();
     QImage surface(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);

@@ -12,8 +12,9 @@
 // The work that waits for the window's first frame, done in small steps
 // while the program is idle, so that the window shows as early as a bare one
 // and the first game still opens as fast as later ones: the window icon,
-// the window gothic, decoding the other pictures on a worker thread, and
-// drawing the controls the first game shows once off screen. The first text drawn in a process
+// the window gothic, decoding the other small pictures on a worker thread,
+// and drawing the controls every game opens with once off screen, their
+// large pictures kept ready from then on. The first text drawn in a process
 // loads the fonts and renders glyphs, and the first disabled picture button
 // makes its greyed icon; drawing them here takes that out of the first click.
 class WarmUpWhileIdle : public QObject {

@@ -249,6 +249,11 @@ void WindowBuilder::givePicturesWithin(Control control)
     pictures_.giveWithin(widget(control));
 }
 
+void WindowBuilder::keepPicturesReadyWithin(Control control)
+{
+    pictures_.keepReadyWithin(widget(control));
+}
+
 void WindowBuilder::decodePicturesAhead()
 {
     pictures_.decodeAhead();

@@ -32,6 +32,8 @@ public:
     // Gives their pictures to the control and to what shows with it, so
     // that showing it later decodes nothing.
     void givePicturesWithin(Control control);
+    // Their large pictures are decoded again ahead whenever they hide.
+    void keepPicturesReadyWithin(Control control);
     // Decodes the pictures not given yet on a worker thread.
     void decodePicturesAhead();
     // Decoding the icon costs start-up time and the first frame does not

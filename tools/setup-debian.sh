@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonttools
   xvfb xdotool x11-utils openbox imagemagick python3-xlib
   dbus at-spi2-core python3-pyatspi
+  weston qt6-wayland librsvg2-bin
   desktop-file-utils
   dpkg-dev file lintian appstream
 )

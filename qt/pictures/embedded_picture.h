@@ -25,7 +25,7 @@ struct EmbeddedPictureFile {
 };
 
 // On a screen of more than one device pixel to the device-independent pixel,
-// the picture drawn at double density (name@2x.ext), where the program holds
+// the picture drawn at double density (dense/name@2x.ext), where it holds
 // one; the plain picture otherwise. Drawn at its density, either file covers
 // the same device-independent size, so the layout never changes.
 EmbeddedPictureFile embeddedPictureFile(std::string_view name, qreal devicePixelRatio);

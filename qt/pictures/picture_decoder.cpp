@@ -5,7 +5,13 @@
 #include "qt/pictures/baked_pictures.h"
 #include "qt/pictures/embedded_picture.h"
 
+#include <malloc.h>
+
 namespace {
+
+// glibc's own first threshold for giving a block a mapping of its own: a
+// hand picture (40 KB) stays below it, a stage picture (659 KB) above.
+constexpr int kOwnMappingFromBytes = 128 * 1024;
 
 // The baked pixels where the program carries them for this screen, else the
 // picture decoded now.
@@ -20,6 +26,16 @@ QImage pictureNow(const PictureRequest& request)
 
 } // namespace
 
+PictureDecoder::PictureDecoder()
+{
+    // Large pictures come and go as the stage changes. Each time glibc frees
+    // a block it had mapped on its own, it raises that threshold, so that
+    // later pictures come from the heap, where freed ones stay resident among
+    // the blocks around them; held fixed, every large picture is mapped on
+    // its own and given back when it goes.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
+}
+
 PictureDecoder::~PictureDecoder()
 {
     if (worker_.joinable()) {
@@ -28,44 +44,45 @@ PictureDecoder::~PictureDecoder()
     }
 }
 
-void PictureDecoder::decodeAhead(std::vector<PictureRequest> requests)
+void PictureDecoder::decodeAhead(const std::vector<PictureRequest>& requests)
 {
-    if (worker_.joinable()) {
+    const std::scoped_lock lock(mutex_);
+    for (const PictureRequest& request : requests) {
+        if (ahead_.try_emplace(request.name).second) {
+            queue_.push_back(request);
+        }
+    }
+    if (working_ || queue_.empty()) {
         return;
     }
-    {
-        const std::scoped_lock lock(mutex_);
-        for (const PictureRequest& request : requests) {
-            ahead_.try_emplace(request.name);
-        }
+    // A worker that is not working has left its loop and needs the lock no more.
+    if (worker_.joinable()) {
+        worker_.join();
     }
-    worker_ =
-        std::jthread([this, queue = std::move(requests)](const std::stop_token& stop) { decodeQueued(stop, queue); });
+    working_ = true;
+    worker_ = std::jthread([this](const std::stop_token& stop) { decodeQueued(stop); });
 }
 
-void PictureDecoder::decodeQueued(const std::stop_token& stop, const std::vector<PictureRequest>& requests)
+void PictureDecoder::decodeQueued(const std::stop_token& stop)
 {
-    for (const PictureRequest& request : requests) {
-        if (stop.stop_requested()) {
-            return;
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty() && !stop.stop_requested()) {
+        const PictureRequest request = queue_.front();
+        queue_.pop_front();
+        const auto found = ahead_.find(request.name);
+        if (found == ahead_.end() || found->second.stage != Stage::Queued) {
+            continue;
         }
-        {
-            const std::scoped_lock lock(mutex_);
-            const auto found = ahead_.find(request.name);
-            if (found == ahead_.end() || found->second.stage != Stage::Queued) {
-                continue;
-            }
-            found->second.stage = Stage::Decoding;
-        }
+        found->second.stage = Stage::Decoding;
+        lock.unlock();
         QImage image = decodeEmbeddedPicture(request.name, request.room, request.devicePixelRatio);
-        {
-            const std::scoped_lock lock(mutex_);
-            Ahead& ahead = ahead_.at(request.name);
-            ahead.image = std::move(image);
-            ahead.stage = Stage::Decoded;
-        }
+        lock.lock();
+        // A picture being decoded stays in the map: its taker waits for it.
+        found->second.image = std::move(image);
+        found->second.stage = Stage::Decoded;
         decoded_.notify_all();
     }
+    working_ = false;
 }
 
 QImage PictureDecoder::claim(std::string_view name)

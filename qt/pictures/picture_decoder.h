@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -21,20 +22,21 @@ struct PictureRequest {
     qreal devicePixelRatio;
 };
 
-// The window's pictures, decoded when a holder first needs one, or ahead of
-// that on a worker thread while the program is idle. Decoding is most of
-// what start-up would cost otherwise, so nothing is decoded before it is
-// asked for.
+// The window's pictures, decoded when a holder needs one, or ahead of that
+// on a worker thread while the program is idle. Decoding is most of what
+// start-up would cost otherwise, so nothing is decoded before it is asked
+// for.
 class PictureDecoder {
 public:
-    PictureDecoder() = default;
+    PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
 
-    // Starts decoding these on one worker thread, in this order. A picture
-    // taken before the worker reaches it is decoded by the taker instead.
-    void decodeAhead(std::vector<PictureRequest> requests);
+    // Decodes these on one worker thread, in this order, after those it has
+    // still to do. A picture taken before the worker reaches it is decoded
+    // by the taker instead; one already ahead is not asked for twice.
+    void decodeAhead(const std::vector<PictureRequest>& requests);
 
     // Hands a picture over to its holder: the worker's if it has decoded it
     // or is decoding it, otherwise decoded now. A null pixmap when the
@@ -49,7 +51,7 @@ private:
         QImage image;
     };
 
-    void decodeQueued(const std::stop_token& stop, const std::vector<PictureRequest>& requests);
+    void decodeQueued(const std::stop_token& stop);
     // Claims the picture from the worker: its image once decoded, or a null
     // image when the worker has not started it and never will.
     QImage claim(std::string_view name);
@@ -57,6 +59,10 @@ private:
     std::mutex mutex_;
     std::condition_variable decoded_;
     std::map<std::string_view, Ahead> ahead_;
+    std::deque<PictureRequest> queue_;
+    // The worker runs while the queue holds work; it ends when the queue is
+    // empty and a later request starts another.
+    bool working_ = false;
     // Last, so that it stops and joins before the rest goes.
     std::jthread worker_;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageLogContext>
@@ -17,21 +18,15 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// What Qt loads when QT_QPA_PLATFORM names nothing, on this system.
+// What Qt loads when nothing asks for another platform, on this system.
 constexpr auto kDefaultPlatform = "xcb";
-
-// QT_QPA_PLATFORM is "name" or "name:options"; several names separated by
-// ';' are tried in turn, and the first one decides whether a window opens.
-QString platformName()
-{
-    const QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const QString first = setting.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
-    return first.isEmpty() ? QString::fromLatin1(kDefaultPlatform) : first;
-}
+// The display a Wayland client connects to when WAYLAND_DISPLAY names none.
+constexpr auto kDefaultWaylandDisplay = "wayland-0";
 
 bool pluginOffers(const QString& file, const QString& name)
 {
@@ -66,6 +61,28 @@ bool platformPluginInstalled(const QString& name)
     return false;
 }
 
+// The platforms Qt tries in turn until one opens: those QT_QPA_PLATFORM
+// names ("name" or "name:options", separated by ';'); without it, Wayland
+// first in a Wayland session when its plugin is there, then X11.
+QStringList platformsTried()
+{
+    const QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!setting.isEmpty()) {
+        QStringList names;
+        for (const QString& entry : setting.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            names.append(entry.section(QLatin1Char(':'), 0, 0));
+        }
+        return names;
+    }
+    const QString defaultPlatform = QString::fromLatin1(kDefaultPlatform);
+    const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (waylandSession && platformPluginInstalled(QStringLiteral("wayland"))) {
+        return {QStringLiteral("wayland"), defaultPlatform};
+    }
+    return {defaultPlatform};
+}
+
 std::optional<std::string> missingX11Display()
 {
     const QByteArray display = qgetenv("DISPLAY");
@@ -81,30 +98,59 @@ std::optional<std::string> missingX11Display()
     return std::nullopt;
 }
 
-// Unless told otherwise, Qt prefers Wayland in a Wayland session.
-bool waylandSessionServes()
+// A socket that is there but refuses is left to Qt's own words; one handed
+// over in WAYLAND_SOCKET is not looked for at all.
+std::optional<std::string> missingWaylandDisplay()
 {
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && platformPluginInstalled(QStringLiteral("wayland"));
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        return std::nullopt;
+    }
+    const QString display = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QString::fromLatin1(kDefaultWaylandDisplay)
+                                                                           : qEnvironmentVariable("WAYLAND_DISPLAY");
+    const std::string named = "cannot open Wayland display " + display.toStdString();
+    QString socket = display;
+    if (QDir::isRelativePath(display)) {
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            return named + ": XDG_RUNTIME_DIR is not set";
+        }
+        socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + display;
+    }
+    if (!QFileInfo::exists(socket)) {
+        return named + ": there is no socket " + socket.toStdString();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> missingFor(const QString& platform)
+{
+    if (!platformPluginInstalled(platform)) {
+        return "no Qt platform plugin \"" + platform.toStdString() + "\" is installed";
+    }
+    if (platform == QLatin1String("xcb")) {
+        return missingX11Display();
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return missingWaylandDisplay();
+    }
+    return std::nullopt;
 }
 
 // Why Qt could not create its platform plugin, asked once it has given up:
-// whether the plugin that Qt would load is there, and for the X11 one
-// whether its display answers. What is missing, as one plain line, or
-// nothing when neither explains it.
+// for each platform Qt tried, whether its plugin is there, for X11 whether
+// the display answers and for Wayland whether the display's socket exists.
+// What is missing, as one plain line naming each tried platform's lack, or
+// nothing when one of them is not explained.
 std::optional<std::string> missingForWindow()
 {
-    if (waylandSessionServes()) {
-        return std::nullopt;
+    std::string missing;
+    for (const QString& platform : platformsTried()) {
+        const std::optional<std::string> missingHere = missingFor(platform);
+        if (!missingHere) {
+            return std::nullopt;
+        }
+        missing += (missing.empty() ? "" : "; ") + *missingHere;
     }
-    const QString name = platformName();
-    if (!platformPluginInstalled(name)) {
-        return "no Qt platform plugin \"" + name.toStdString() + "\" is installed";
-    }
-    if (name == QLatin1String("xcb")) {
-        return missingX11Display();
-    }
-    return std::nullopt;
+    return missing.empty() ? std::nullopt : std::optional(missing);
 }
 
 struct HeldMessage {
@@ -118,9 +164,32 @@ int refusalStatus = 1;
 QtMessageHandler passOn = nullptr;
 std::vector<HeldMessage> held;
 
-[[noreturn]] void refuse(const QString& qtReason)
+// Category under which Qt reports a platform plugin that failed to start.
+constexpr std::string_view kPluginCategory = "qt.qpa.plugin";
+
+// Qt's own reason for giving up. When a platform plugin failed to start, Qt
+// gives up with advice about reinstalling; the plugin's complaint, logged
+// just before the failure, says why (the last one when Qt tried several).
+// Otherwise the fatal message itself is the reason.
+std::string qtReason(const QString& fatal)
 {
-    const std::string reason = missingForWindow().value_or(qtReason.section(QLatin1Char('\n'), 0, 0).toStdString());
+    QString reason = fatal;
+    QString complaint;
+    for (const HeldMessage& message : held) {
+        if (message.category == kPluginCategory) {
+            if (!complaint.isEmpty()) {
+                reason = complaint;
+            }
+        } else if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+            complaint = message.text;
+        }
+    }
+    return reason.section(QLatin1Char('\n'), 0, 0).toStdString();
+}
+
+[[noreturn]] void refuse(const QString& fatal)
+{
+    const std::string reason = missingForWindow().value_or(qtReason(fatal));
     std::fprintf(stderr, "%s: %s\n", guardedProgram, reason.c_str());
     std::fflush(stderr);
     std::_Exit(refusalStatus);

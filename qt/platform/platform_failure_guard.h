@@ -4,10 +4,11 @@
 
 // Qt ends the program with abort() and a core file when it cannot create its
 // platform plugin. While a guard lives, around the construction of the
-// application, that end becomes one plain line naming what is missing (the
-// platform plugin, or the display it needs) and the exit status given. Qt's
-// other messages meanwhile are held back, so that a refusal prints nothing
-// else, and passed on when the guard goes.
+// application, that end becomes one plain line and the exit status given:
+// what is missing when it can be named (the platform plugin, the X11 display
+// or the Wayland socket it needs), else Qt's own reason. Qt's other messages
+// meanwhile are held back, so that a refusal prints nothing else, and passed
+// on when the guard goes.
 //
 // Asking beforehand would cost every start a second connection to the
 // display; asking only when Qt gives up costs a working start nothing.

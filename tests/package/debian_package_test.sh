@@ -69,6 +69,20 @@ check_icon_sizes() {
   done
 }
 
+# The scalable icon is the drawing of the largest drawn size: rendered at
+# that size, the two differ only in the smoothing of their edges.
+readonly LARGEST_ICON=256
+readonly EDGE_DIFFERENCE=0.03 # root mean square over all channels, 0 to 1
+check_scalable_icon() {
+  local apps=$root/usr/share/icons/hicolor difference
+  rsvg-convert -w "$LARGEST_ICON" -h "$LARGEST_ICON" "$apps/scalable/apps/miracorte.svg" -o "$scratch/scalable.png" ||
+    fail "the scalable icon cannot be drawn"
+  difference=$(compare -metric RMSE "$scratch/scalable.png" "$apps/${LARGEST_ICON}x$LARGEST_ICON/apps/miracorte.png" \
+    null: 2>&1 | sed -n 's/.*(\(.*\))$/\1/p' || true)
+  awk -v d="$difference" -v limit="$EDGE_DIFFERENCE" 'BEGIN { exit !(d != "" && d <= limit) }' ||
+    fail "the scalable icon differs from the ${LARGEST_ICON}-pixel one by '$difference'"
+}
+
 check_metainfo() {
   local metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml url
   appstreamcli validate --no-net "$metainfo"
@@ -84,7 +98,9 @@ build_package
 check_fields
 check_files
 check_icon_sizes
+check_scalable_icon
 check_metainfo
 lintian --fail-on error,warning "$deb"
-bash "$tests_dir/system/play_on_display.sh" title_and_exit "$root/usr/games/miracorte" "$artifact_dir"
+bash "$tests_dir/system/play_on_display.sh" title_and_exit "$root/usr/games/miracorte" "$artifact_dir" \
+  "$root/usr/share/applications/$app_id.desktop"
 echo "the package is complete and its program runs"

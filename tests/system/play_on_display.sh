@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Plays the real game under its own X server with the pointer, reading the
 # game's state from the screen, and keeps screenshots of the key moments.
-# Usage: play_on_display.sh SCENARIO PROGRAM ARTIFACT_DIR
+# Usage: play_on_display.sh SCENARIO PROGRAM ARTIFACT_DIR [DESKTOP_FILE]
 # SCENARIO: play_and_exit, close_mid_game, title_and_exit, centred_on_screen
 # or small_dense_screen.
 set -euo pipefail
@@ -26,6 +26,9 @@ readonly START_BUTTON=357x92+142+248
 readonly EXIT_BUTTON=186x96+224+376
 readonly DIALOGUE_LINE=287x70+346+402
 readonly STAGE=344x479+0+0
+# The program's menu entry, by which a desktop shell finds the window's icon.
+desktop_file=${4:-$(find "$(dirname "$0")/../../packaging" -name '*.desktop')}
+readonly desktop_file
 # No game takes this many clicks unless a click goes astray.
 readonly MAX_ACTIONS_PER_GAME=600
 
@@ -132,6 +135,16 @@ check_fixed_size() {
   grep -q "maximum size: 640 by 479" <<<"$hints" || fail "the window's maximum size is not 640 x 479"
 }
 
+# A shell matches the class of WM_CLASS (its second string) with the
+# StartupWMClass of the menu entry.
+check_window_class() {
+  local class wanted
+  class=$(xprop -id "$main_window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+  wanted=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+  [[ -n $wanted && $class == "$wanted" ]] ||
+    fail "the window's class is '$class', the menu entry's StartupWMClass '$wanted'"
+}
+
 light_start_button() {
   move_to "${BARE_POINT[@]}"
   move_to "${START_POINT[@]}"
@@ -180,6 +193,7 @@ exit_through_exit_button() {
 
 play_and_exit() {
   check_fixed_size
+  check_window_class
   capture_rest_title
   start_game game1
   play_to_title game1
@@ -210,6 +224,7 @@ close_mid_game() {
 
 # The first frame and straight out: enough to see that a program runs.
 title_and_exit() {
+  check_window_class
   capture_rest_title
   exit_through_exit_button
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 // Pictures are decoded when first needed; wherever the window shows a
-// picture holder, it must hold its picture, at the size that shows.
+// picture holder, it must hold its picture, at the size that shows. The
+// large ones, the stage pictures, are let go once hidden.
 #include "qt/pictures/embedded_picture.h"
 #include "qt/widgets/picture_holder.h"
 #include "tests/support/pointer.h"
@@ -73,6 +74,34 @@ TEST(HeldPictures, EveryShownHolderHoldsItsPictureThroughAMatch)
         return false;
     });
     EXPECT_FALSE(window.isShown(Frame1)) << "the match ran to its end";
+}
+
+// The stage pictures that are hidden and still hold their picture.
+std::vector<std::string> hiddenButHeld(WindowDriver& window)
+{
+    std::vector<std::string> held;
+    for (const Control stage : {pic1, pic2, pic3, pic4, pic5, pic6}) {
+        if (!window.widget(stage)->isVisible() && !window.session().runtime().window().heldPicture(stage).isNull()) {
+            held.emplace_back(controlName(stage));
+        }
+    }
+    return held;
+}
+
+TEST(HeldPictures, HiddenStagePicturesAreLetGoThroughTwoMatches)
+{
+    WindowDriver window;
+    // Every throw wins, so each match shows all six stage pictures in turn.
+    window.script().setRandom(0.0F);
+    for (int match = 1; match <= 2; ++match) {
+        window.startGame();
+        int clicks = 0;
+        window.playUntil([&] {
+            EXPECT_EQ(hiddenButHeld(window), kNone) << "match " << match << ", after click " << clicks++;
+            return false;
+        });
+        EXPECT_EQ(hiddenButHeld(window), kNone) << "back at the title after match " << match;
+    }
 }
 
 // The panel and the picture holders within the window, which always shows.

@@ -69,7 +69,7 @@ void reach(WindowDriver& window, Scene scene)
 }
 
 // The screens of high density draw the pictures from files with twice the
-// pixels, name@2x.ext; the others from the plain files.
+// pixels, dense/name@2x.ext; the others from the plain files.
 int densityFor(qreal devicePixelRatio)
 {
     return devicePixelRatio > 1.0 ? 2 : 1;
@@ -84,6 +84,7 @@ QImage pictureOf(Control holder, int density)
     QString file = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (density > 1) {
         file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
+        file.prepend(QStringLiteral("dense/"));
     }
     QImage picture(QStringLiteral(":/pictures/") + file);
     picture.setDevicePixelRatio(1.0);

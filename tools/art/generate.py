@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 from gif import gif_bytes
-from icon import THEME_SIZES, ico_bytes, theme_icon_picture
+from icon import THEME_SIZES, ico_bytes, icon_svg, theme_icon_picture
 from pictures import PICTURES
 from verify import verify
 
@@ -44,6 +44,7 @@ def main():
     icons.mkdir(exist_ok=True)
     for size in THEME_SIZES:
         theme_icon_picture(size).save(icons / ("miracorte-%d.png" % size))
+    (icons / "miracorte.svg").write_text(icon_svg())
     return 0 if verify(ASSETS) else 1
 
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The program icon: a bold V sign on a red disc, simple enough to read at
 16 pixels, as a 16-colour ICO with a 32 and a 16 pixel image (written by
-hand: Pillow writes only 32-bit icons), and as the desktop's icon set."""
+hand: Pillow writes only 32-bit icons), and as the desktop's icon set: PNGs
+of the theme's sizes and one SVG of the same drawing."""
 import struct
 
 from PIL import Image
@@ -14,6 +15,8 @@ THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)  # the hicolor theme's usual si
 DETAIL_FROM = 48  # smaller, the shine and the thumb would blur into the outline
 ICON_COLOURS = 16
 SEEN_ALPHA = 128  # the AND mask is all or nothing
+GRID = 32  # units of the drawing across the icon
+SVG_SIZE = 256  # the size a desktop shows the scalable icon at when asked for none
 
 
 DISC = (236, 76, 96, 255)
@@ -22,10 +25,8 @@ WHITE = (255, 255, 255, 255)
 SHINE = (246, 140, 152, 255)
 
 
-def icon_canvas(size, detailed):
-    """Drawn on a 32-unit grid and scaled to the icon size."""
-    c = Canvas(size, size)
-    c.transform = Transform(scale=size / 32)
+def draw_icon(c, detailed):
+    """The drawing on a 32-unit grid, on a Canvas or an SvgCanvas."""
     c.ellipse(16, 16, 15, 15, DISC, INK, 1.6)
     if detailed:
         c.line(ellipse_points(16, 16, 11.5, 11.5, 200, 250, 12), SHINE, 1.6)
@@ -36,7 +37,53 @@ def icon_canvas(size, detailed):
     c.ellipse(16, 22, 7, 6, WHITE, INK, 1.6)
     if detailed:
         c.line(ellipse_points(16, 19, 5.5, 4.5, 30, 150, 16), INK, 1.0)
+
+
+def icon_canvas(size, detailed):
+    """Drawn on a 32-unit grid and scaled to the icon size."""
+    c = Canvas(size, size)
+    c.transform = Transform(scale=size / GRID)
+    draw_icon(c, detailed)
     return c
+
+
+class SvgCanvas:
+    """Takes the drawing's shapes as SVG elements in the grid's own units:
+    ellipses outlined on their edge, lines with round ends and joints."""
+
+    def __init__(self):
+        self.elements = []
+
+    def ellipse(self, cx, cy, rx, ry, fill, outline, width):
+        self.elements.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
+                             % (number(cx), number(cy), number(rx), number(ry), colour(fill), colour(outline),
+                                number(width)))
+
+    def line(self, points, stroke, width):
+        self.elements.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" '
+                             'stroke-linecap="round" stroke-linejoin="round"/>'
+                             % (" ".join("%s,%s" % (number(x), number(y)) for x, y in points), colour(stroke),
+                                number(width)))
+
+
+def number(value):
+    """Three decimals are a hundredth of a pixel at 256 pixels."""
+    return ("%.3f" % value).rstrip("0").rstrip(".")
+
+
+def colour(rgba):
+    return "#%02x%02x%02x" % rgba[:3]
+
+
+def icon_svg():
+    """The detailed drawing as a scalable icon for the desktop's theme."""
+    c = SvgCanvas()
+    draw_icon(c, detailed=True)
+    return ("<!-- SPDX-FileCopyrightText: 2026 The MiraCorte developers -->\n"
+            "<!-- SPDX-License-Identifier: MIT -->\n"
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            % (SVG_SIZE, SVG_SIZE, GRID, GRID)
+            + "".join("  %s\n" % element for element in c.elements) + "</svg>\n")
 
 
 def icon_picture(size):

@@ -6,6 +6,7 @@
 // session beside that of a bare Qt window.
 #include "app/miracorte_application.h"
 #include "qt/forms_main.h"
+#include "resident_memory.h"
 #include "spread.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr std::size_t kClicksPerKind = 5000;
 constexpr int kFloorRuns = 5;
+// Enough mappings to cover all but a few hundred KiB of the session's memory.
+constexpr std::size_t kResidentRows = 16;
 // As in a fresh process's first start click: the window idles first.
 constexpr int kIdleMilliseconds = 300;
 
@@ -58,6 +61,9 @@ double timedClick(WindowDriver& window, Control control)
     clickPointer(window.widget(control));
     window.session().form().repaint();
     const auto finished = std::chrono::steady_clock::now();
+    // The driver writes down what each handler showed, for tests; over
+    // thousands of clicks that record would outgrow the game itself.
+    window.script().clearHandlerRuns();
     return std::chrono::duration<double, std::micro>(finished - started).count();
 }
 
@@ -137,5 +143,6 @@ int main(int argc, char* argv[])
     std::printf("peak RSS over the session (%zu games): %.1f MiB; bare window to its first frame %.1f MiB; "
                 "ratio %.2f (target 1.35)\n",
                 games, session, bare, session / bare);
+    printResidentMemory(kResidentRows);
     return 0;
 }
