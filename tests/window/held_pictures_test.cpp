@@ -81,7 +81,7 @@ std::vector<std::string> hiddenButHeld(WindowDriver& window)
 {
     std::vector<std::string> held;
     for (const Control stage : {pic1, pic2, pic3, pic4, pic5, pic6}) {
-        if (!window.widget(stage)->isVisible() && !window.session().runtime().window().heldPicture(stage).isNull()) {
+        if (!window.widget(stage)->isVisible() && !pictureHeldBy(window.widget(stage)).isNull()) {
             held.emplace_back(controlName(stage));
         }
     }
