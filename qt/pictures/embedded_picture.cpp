@@ -15,8 +15,8 @@ QString highDensityPath(const QString& path)
 {
     const qsizetype name = path.lastIndexOf(QLatin1Char('/')) + 1;
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(name) + QStringLiteral("dense/") + path.mid(name, dot - name) + QStringLiteral("@2x") +
-        path.mid(dot);
+    return path.left(name) + QStringLiteral("dense/") + path.mid(name, dot - name) + QStringLiteral("@2x")
+        + path.mid(dot);
 }
 
 // The part of the reader's picture that fits `room`, in the file's own

@@ -62,7 +62,7 @@ const std::vector<EnvironmentCase> kCases = {
 bool leaveRefusingSocket(const QString& path)
 {
     const QByteArray file = QFile::encodeName(path);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (static_cast<std::size_t>(file.size()) >= sizeof address.sun_path) {
         return false;
