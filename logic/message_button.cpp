@@ -60,6 +60,9 @@ template <typename... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out: clang 14 deduces no template arguments for an aggregate.
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 void apply(const FormRef& form, GameState& state, const Action& action)
 {
