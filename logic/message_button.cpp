@@ -86,7 +86,8 @@ void playStep(const FormRef& form, GameState& state, std::int16_t step)
 
 float fifthsOfGauge(float gaugeWidth, std::int16_t lives)
 {
-    return checkedFloatingPoint([=] { return gaugeWidth / kLivesPerGauge * static_cast<float>(lives); });
+    return checkedFloatingPoint([](float width, float count) { return width / kLivesPerGauge * count; }, gaugeWidth,
+                                static_cast<float>(lives));
 }
 
 void sizeLifeBars(const FormRef& form, const GameState& state)
