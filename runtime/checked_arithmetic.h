@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -35,7 +34,8 @@ template <typename Float> constexpr FloatClass classifyFloat(Float value)
     constexpr Bits fraction = (Bits {1} << fractionBits) - 1;
     constexpr Bits quiet = Bits {1} << (fractionBits - 1);
     constexpr Bits exponent = (~Bits {0} >> 1) & ~fraction;
-    const Bits bits = std::bit_cast<Bits>(value);
+    // The builtin: the standard library of the page's compiler has no bit_cast.
+    const Bits bits = __builtin_bit_cast(Bits, value);
     const bool special = (bits & exponent) == exponent;
     const bool nan = special && (bits & fraction) != 0;
     return {nan, nan && (bits & quiet) == 0, special && (bits & fraction) == 0};
