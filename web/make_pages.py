@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The MiraCorte developers
+# SPDX-License-Identifier: MIT
+"""Writes the page that runs the game: `folder` for a static file server (the
+page names the files beside it), `single` for one self-contained file that
+plays from disk (every file inlined)."""
+import argparse
+import base64
+import json
+import mimetypes
+from pathlib import Path
+
+KINDS = {".gif": "image/gif", ".jpg": "image/jpeg", ".ico": "image/x-icon", ".ttf": "font/ttf"}
+
+
+def data_url(path: Path) -> str:
+    kind = KINDS.get(path.suffix) or mimetypes.guess_type(path.name)[0]
+    return f"data:{kind};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+
+
+def inline_script(text: str) -> str:
+    return "<script>" + text.replace("</script", "<\\/script") + "</script>"
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("mode", choices=["folder", "single"])
+    parser.add_argument("--template", type=Path, required=True)
+    parser.add_argument("--css", type=Path, required=True)
+    parser.add_argument("--page-script", type=Path, required=True)
+    parser.add_argument("--program", type=Path, required=True)
+    parser.add_argument("--pictures", type=Path, required=True)
+    parser.add_argument("--font", type=Path, required=True)
+    parser.add_argument("--output", type=Path, required=True)
+    args = parser.parse_args()
+
+    icon = "pictures/icon.ico"
+    if args.mode == "folder":
+        parts = {
+            "@ICON@": icon,
+            "@STYLE@": f'<link rel="stylesheet" href="{args.css.name}">',
+            "@FILES@": "",
+            "@PAGE_SCRIPT@": f'<script src="{args.page_script.name}"></script>',
+            "@PROGRAM@": f'<script src="{args.program.name}"></script>',
+        }
+    else:
+        files = {f"pictures/{p.name}": data_url(p) for p in sorted(args.pictures.iterdir())
+                 if p.suffix in (".gif", ".jpg", ".ico")}
+        css = args.css.read_text(encoding="utf-8").replace(
+            'url("fonts/window-gothic.ttf")', f'url("{data_url(args.font)}")')
+        parts = {
+            "@ICON@": files[icon],
+            "@STYLE@": f"<style>{css}</style>",
+            "@FILES@": inline_script("globalThis.miracorteFiles = " + json.dumps(files) + ";"),
+            "@PAGE_SCRIPT@": inline_script(args.page_script.read_text(encoding="utf-8")),
+            "@PROGRAM@": inline_script(args.program.read_text(encoding="utf-8")),
+        }
+    page = args.template.read_text(encoding="utf-8")
+    for marker, text in parts.items():
+        page = page.replace(marker, text)
+    args.output.write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
