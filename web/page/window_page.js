@@ -307,7 +307,8 @@ globalThis.miracortePage = (() => {
     windowElement.style.transform = '';
     const width = windowElement.offsetWidth;
     const height = windowElement.offsetHeight;
-    const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+    const screen = document.documentElement;
+    const scale = Math.min(1, screen.clientWidth / width, screen.clientHeight / height);
     windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
     const desk = document.getElementById('desk');
     desk.style.width = width * scale + 'px';

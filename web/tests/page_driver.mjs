@@ -85,3 +85,65 @@ export async function centreOf(page, name) {
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
   }, name);
 }
+
+export const kWinLine = 'また遊んでね！！';
+export const kLossLine = '残念、ゲームオーバーです';
+
+export function lineOf(state) {
+  return state.lblMsg.text;
+}
+
+// A player's hand on the page: how it presses a control.
+export const pointer = {
+  async press(page, name) {
+    const { x, y } = await centreOf(page, name);
+    await page.mouse.move(x, y);
+    await page.mouse.click(x, y);
+  },
+  async startGame(page) {
+    await this.press(page, 'Image1');
+  },
+};
+
+export const touch = {
+  async press(page, name) {
+    const { x, y } = await centreOf(page, name);
+    await page.touchscreen.tap(x, y);
+  },
+  async startGame(page) {
+    await this.press(page, 'Image1');
+  },
+};
+
+// Only Tab, Space and Return: each press tabs round to the control first.
+export const keyboard = {
+  async press(page, name) {
+    for (let tabs = 0; tabs < 12; ++tabs) {
+      if (await page.evaluate((n) => document.activeElement?.dataset?.control === n, name)) {
+        await page.keyboard.press(tabs % 2 ? 'Enter' : 'Space');
+        return;
+      }
+      await page.keyboard.press('Tab');
+    }
+    throw new Error(`Tab never reached ${name}`);
+  },
+  async startGame(page) {
+    await this.press(page, 'Image1');
+  },
+};
+
+// Plays on, a throw with rock whenever the hands are open, until `done`.
+export async function playUntil(page, hand, done, limit = 400) {
+  for (let step = 0; step < limit; ++step) {
+    const state = await windowState(page);
+    if (done(state)) return state;
+    if (state['gu(0)'].shown && state['gu(0)'].enabled) await hand.press(page, 'gu(0)');
+    else if (state.comMsg.shown && state.comMsg.enabled) await hand.press(page, 'comMsg');
+    else throw new Error('nothing left to press');
+  }
+  throw new Error('the match did not end');
+}
+
+export function shownControls(state) {
+  return Object.keys(state).filter((name) => state[name].shown).sort();
+}
