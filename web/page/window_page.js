@@ -339,17 +339,24 @@ globalThis.miracortePage = (() => {
     ok.type = 'button';
     ok.className = 'box-ok';
     ok.textContent = 'OK';
-    ok.addEventListener('click', () => box.close());
+    // Closed at once, not on the dialog's later close event, so that the
+    // steps after the box follow its closing without a gap.
+    const close = () => {
+      box.close();
+      box.remove();
+      Module._mc_box_closed();
+      settleFocus(null, false);
+    };
+    ok.addEventListener('click', close, { once: true });
+    box.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      close();
+    }, { once: true });
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
     buttons.append(ok);
     box.setAttribute('aria-label', description.caption);
     box.append(bar, body, buttons);
-    box.addEventListener('close', () => {
-      box.remove();
-      Module._mc_box_closed();
-      settleFocus(null, false);
-    });
     document.body.append(box);
     box.showModal();
     ok.focus();
