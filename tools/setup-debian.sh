@@ -14,7 +14,12 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils
   dpkg-dev file lintian appstream
+  emscripten chromium nodejs
 )
+# Node's own builds carry npm; Debian's come without it.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
