@@ -22,6 +22,19 @@ def inline_script(text: str) -> str:
     return "<script>" + text.replace("</script", "<\\/script") + "</script>"
 
 
+def preloads(args: argparse.Namespace) -> str:
+    """Links that start the first frame's pictures and the program's code
+    loading with the page, not once its program has run."""
+    links = []
+    for name in args.preload.read_text(encoding="utf-8").split():
+        double = name.replace(".", "@2x.", 1)
+        links.append(f'<link rel="preload" as="image" href="pictures/{name}" '
+                     f'imagesrcset="pictures/{name} 1x, pictures/{double} 2x">')
+    wasm = args.program.with_suffix(".wasm").name
+    links.append(f'<link rel="preload" href="{wasm}" as="fetch" type="application/wasm" crossorigin>')
+    return "\n".join(links) + "\n"
+
+
 def main() -> None:
     parser = argparse.ArgumentParser()
     parser.add_argument("mode", choices=["folder", "single"])
@@ -31,6 +44,7 @@ def main() -> None:
     parser.add_argument("--program", type=Path, required=True)
     parser.add_argument("--pictures", type=Path, required=True)
     parser.add_argument("--font", type=Path, required=True)
+    parser.add_argument("--preload", type=Path, help="the first frame's pictures, one a line")
     parser.add_argument("--output", type=Path, required=True)
     args = parser.parse_args()
 
@@ -38,7 +52,7 @@ def main() -> None:
     if args.mode == "folder":
         parts = {
             "@ICON@": icon,
-            "@STYLE@": f'<link rel="stylesheet" href="{args.css.name}">',
+            "@STYLE@": preloads(args) + f'<link rel="stylesheet" href="{args.css.name}">',
             "@FILES@": "",
             "@PAGE_SCRIPT@": f'<script src="{args.page_script.name}"></script>',
             "@PROGRAM@": f'<script src="{args.program.name}"></script>',
