@@ -34,6 +34,8 @@ globalThis.miracortePage = (() => {
     image.srcset = `${fileUrl(kPictures + name)} 1x, ${fileUrl(kPictures + double)} 2x`;
     image.alt = '';
     image.draggable = false;
+    // Hidden ones wait until the first frame is up (see warmWhileIdle).
+    image.loading = 'lazy';
     image.className = 'picture';
     return image;
   }
@@ -379,6 +381,15 @@ globalThis.miracortePage = (() => {
     again.focus();
   }
 
+  // Once the first frame is drawn, the pictures of hidden controls load and
+  // decode, so the first game opens as fast as later ones.
+  function warmWhileIdle() {
+    for (const image of client.querySelectorAll('img.picture')) {
+      image.loading = 'eager';
+      image.decode().catch(() => {});
+    }
+  }
+
   return {
     build(windowDescription) {
       description = windowDescription;
@@ -405,6 +416,7 @@ globalThis.miracortePage = (() => {
       fitToScreen();
       focusFirstReachable();
       document.body.dataset.shown = 'true';
+      requestAnimationFrame(() => setTimeout(warmWhileIdle));
     },
     setVisible(id, visible) { controls.get(id).element.hidden = !visible; },
     setEnabled(id, enabled) { controls.get(id).element.disabled = !enabled; },
