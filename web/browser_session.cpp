@@ -18,7 +18,8 @@ FormsRuntime& handlersRuntime(BrowserFormsRuntime& real, const std::unique_ptr<F
 BrowserSession::BrowserSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
     : application_(application),
       runtime_(timeline_, [this] { endProgram(0); }),
-      decorated_(decorate ? decorate(runtime_) : nullptr), handlersRuntime_(handlersRuntime(runtime_, decorated_)),
+      decorated_(decorate ? decorate(runtime_) : nullptr),
+      handlersRuntime_(handlersRuntime(runtime_, decorated_)),
       handlers_(application.makeHandlers())
 {
 }

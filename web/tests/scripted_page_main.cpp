@@ -94,10 +94,7 @@ public:
     }
 
 private:
-    bool fails(Write write)
-    {
-        return failing_ == write && ++calls_ == failingCall_;
-    }
+    bool fails(Write write) { return failing_ == write && ++calls_ == failingCall_; }
 
     std::vector<float> rolls_;
     std::size_t next_ = 0;
