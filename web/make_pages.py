@@ -30,9 +30,18 @@ def preloads(args: argparse.Namespace) -> str:
         double = name.replace(".", "@2x.", 1)
         links.append(f'<link rel="preload" as="image" href="pictures/{name}" '
                      f'imagesrcset="pictures/{name} 1x, pictures/{double} 2x">')
-    wasm = args.program.with_suffix(".wasm").name
-    links.append(f'<link rel="preload" href="{wasm}" as="fetch" type="application/wasm" crossorigin>')
     return "\n".join(links) + "\n"
+
+
+def early_compile(program: Path) -> str:
+    """The program's code compiles while the rest of the page loads; the
+    program takes the compiled module when it starts."""
+    wasm = program.with_suffix(".wasm").name
+    return ("<script>const compiling = WebAssembly.compileStreaming(fetch('" + wasm + "'));\n"
+            "var Module = { instantiateWasm(imports, receive) {\n"
+            "  compiling.then((module) => WebAssembly.instantiate(module, imports).then((i) => receive(i, module)));\n"
+            "  return {};\n"
+            "} };</script>")
 
 
 def main() -> None:
@@ -52,7 +61,8 @@ def main() -> None:
     if args.mode == "folder":
         parts = {
             "@ICON@": icon,
-            "@STYLE@": preloads(args) + f'<link rel="stylesheet" href="{args.css.name}">',
+            "@STYLE@": f'<link rel="stylesheet" href="{args.css.name}">',
+            "@EARLY@": preloads(args) + early_compile(args.program),
             "@FILES@": "",
             "@PAGE_SCRIPT@": f'<script src="{args.page_script.name}"></script>',
             "@PROGRAM@": f'<script src="{args.program.name}"></script>',
@@ -65,6 +75,7 @@ def main() -> None:
         parts = {
             "@ICON@": files[icon],
             "@STYLE@": f"<style>{css}</style>",
+            "@EARLY@": "",
             "@FILES@": inline_script("globalThis.miracorteFiles = " + json.dumps(files) + ";"),
             "@PAGE_SCRIPT@": inline_script(args.page_script.read_text(encoding="utf-8")),
             "@PROGRAM@": inline_script(args.program.read_text(encoding="utf-8")),
