@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The MiraCorte developers
 # SPDX-License-Identifier: MIT
 """Writes the page that runs the game: `folder` for a static file server (the
-page names the files beside it), `single` for one self-contained file that
-plays from disk (every file inlined)."""
+page carries its script and style, and names the program, the pictures and
+the font beside it), `single` for one self-contained file that plays from
+disk (every file inlined)."""
 import argparse
 import base64
 import json
@@ -61,10 +62,10 @@ def main() -> None:
     if args.mode == "folder":
         parts = {
             "@ICON@": icon,
-            "@STYLE@": f'<link rel="stylesheet" href="{args.css.name}">',
+            "@STYLE@": f"<style>{args.css.read_text(encoding='utf-8')}</style>",
             "@EARLY@": preloads(args) + early_compile(args.program),
             "@FILES@": "",
-            "@PAGE_SCRIPT@": f'<script src="{args.page_script.name}"></script>',
+            "@PAGE_SCRIPT@": inline_script(args.page_script.read_text(encoding="utf-8")),
             "@PROGRAM@": f'<script src="{args.program.name}"></script>',
         }
     else:
