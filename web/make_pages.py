@@ -38,7 +38,8 @@ def early_compile(program: Path) -> str:
     """The program's code compiles while the rest of the page loads; the
     program takes the compiled module when it starts."""
     wasm = program.with_suffix(".wasm").name
-    return ("<script>const compiling = WebAssembly.compileStreaming(fetch('" + wasm + "'));\n"
+    return (f'<link rel="preload" href="{wasm}" as="fetch" type="application/wasm" crossorigin>\n'
+            "<script>const compiling = WebAssembly.compileStreaming(fetch('" + wasm + "'));\n"
             "var Module = { instantiateWasm(imports, receive) {\n"
             "  compiling.then((module) => WebAssembly.instantiate(module, imports).then((i) => receive(i, module)));\n"
             "  return {};\n"
