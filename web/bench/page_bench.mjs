@@ -135,7 +135,7 @@ const afterAll = await memory(page, session);
 
 const gzip = (files) => files.reduce((sum, file) => sum + gzipSync(readFileSync(join(kSite, file)), { level: 9 }).length, 0);
 const raw = (files) => files.reduce((sum, file) => sum + readFileSync(join(kSite, file)).length, 0);
-const program = ['miracorte.wasm', 'miracorte.js', 'window_page.js', 'window_page.css', 'index.html'];
+const program = ['miracorte.wasm', 'miracorte.js', 'index.html'];
 const pictures = readdirSync(join(kSite, 'pictures')).map((name) => join('pictures', name));
 
 const g = spread(times.game);
@@ -147,7 +147,7 @@ console.log(`  game  min ${ms(g.min)}  median ${ms(g.median)}  max ${ms(g.max)}`
 console.log(`  floor min ${ms(f.min)}  median ${ms(f.median)}  max ${ms(f.max)}`);
 console.log(`  ratio of medians ${(g.median / f.median).toFixed(2)} (target 1.2)`);
 console.log(`size: .wasm + .js ${kib(raw(program.slice(0, 2)))}, gzip ${kib(gzip(program.slice(0, 2)))} (target 200 KiB); `
-  + `with the page's script, style and HTML gzip ${kib(gzip(program))}`);
+  + `with index.html (the page's script and style) gzip ${kib(gzip(program))}`);
 console.log(`  apart: pictures ${kib(raw(pictures))} (gzip ${kib(gzip(pictures))}), `
   + `font ${kib(raw(['fonts/window-gothic.ttf']))} (gzip ${kib(gzip(['fonts/window-gothic.ttf']))})`);
 console.log(`clicks over ${kGames} games: n ${c.n}  median ${ms(c.median)}  p99 ${ms(c.p99)}  max ${ms(c.max)} (target p99 4 ms)`);
