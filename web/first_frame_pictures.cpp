@@ -4,21 +4,11 @@
 // the page asks for them as it opens, before its program has loaded, so
 // that they are there when the program builds the window.
 //   first_frame_pictures OUTPUT
-#include "ui/control_set.h"
 #include "ui/window_description.h"
+#include "web/first_frame.h"
 
 #include <fstream>
 #include <iostream>
-
-namespace {
-
-bool shownAtStart(Control control)
-{
-    const ControlRow& row = controlRow(control);
-    return row.visible && (row.container == Control::Form1 || shownAtStart(row.container));
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -4,6 +4,7 @@
 
 #include "ui/accessible_texts.h"
 #include "ui/pixel_layout.h"
+#include "web/first_frame.h"
 #include "web/utf8_text.h"
 
 #include <algorithm>
@@ -166,6 +167,7 @@ void writeControl(std::string& out, const ControlLayout& layout, const std::vect
         .field("picture", layout.picture)
         .field("visible", row.visible)
         .field("enabled", row.enabled)
+        .field("firstFrame", shownAtStart(layout.control))
         .field("widthPx", twipsToPixels(row.widthTwips))
         .field("index", static_cast<int>(row.index));
     if (layout.font) {

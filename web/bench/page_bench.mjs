@@ -35,7 +35,7 @@ ${picture('background.jpg', 0, 0)}${picture('Image1.gif', 142, 256)}${picture('I
 // decoded and on show.
 function probe(names) {
   const seen = () => names.every((name) => [...document.images].some((img) => img.complete && img.naturalWidth > 0
-    && img.currentSrc.endsWith('/' + name) && img.checkVisibility()));
+    && img.currentSrc.endsWith('/' + name) && img.checkVisibility({ visibilityProperty: true })));
   const frame = () => {
     if (document.readyState !== 'loading' && seen()) {
       globalThis.firstTitleFrame = performance.now();
@@ -88,7 +88,7 @@ async function playGames(page, games) {
     for (let game = 0; game < count; ++game) {
       pointerAt('Image1', ['pointermove']);
       pointerAt('Image2', ['pointerdown', 'pointerup']);
-      while (control('Frame1').checkVisibility()) {
+      while (control('Frame1').checkVisibility({ visibilityProperty: true })) {
         const hand = control('gu(0)');
         press(!hand.disabled ? hand : control('comMsg'));
       }

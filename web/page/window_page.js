@@ -26,16 +26,20 @@ globalThis.miracortePage = (() => {
     return (inlined && inlined[path]) || path;
   }
 
-  function pictureElement(name) {
+  // A picture, and its double-density file for dense screens. One that the
+  // first frame does not show is only named: it loads once that frame is up
+  // (see warmWhileIdle).
+  function pictureElement(name, firstFrame) {
     const image = document.createElement('img');
     const dot = name.lastIndexOf('.');
     const double = name.slice(0, dot) + '@2x' + name.slice(dot);
-    image.src = fileUrl(kPictures + name);
-    image.srcset = `${fileUrl(kPictures + name)} 1x, ${fileUrl(kPictures + double)} 2x`;
+    const sources = {
+      src: fileUrl(kPictures + name),
+      srcset: `${fileUrl(kPictures + name)} 1x, ${fileUrl(kPictures + double)} 2x`,
+    };
+    Object.assign(firstFrame ? image : image.dataset, sources);
     image.alt = '';
     image.draggable = false;
-    // Hidden ones wait until the first frame is up (see warmWhileIdle).
-    image.loading = 'lazy';
     image.className = 'picture';
     return image;
   }
@@ -65,14 +69,14 @@ globalThis.miracortePage = (() => {
     },
     PictureBox(row) {
       const element = document.createElement('div');
-      element.append(pictureElement(row.picture));
+      element.append(pictureElement(row.picture, row.firstFrame));
       describe(element, row, 'img');
       return element;
     },
     CommandButton(row) {
       const element = document.createElement('button');
       element.type = 'button';
-      if (row.graphical) element.append(pictureElement(row.picture));
+      if (row.graphical) element.append(pictureElement(row.picture, row.firstFrame));
       else element.textContent = row.caption;
       describe(element, row, null);
       element.tabIndex = -1;
@@ -89,7 +93,7 @@ globalThis.miracortePage = (() => {
       return element;
     },
     Image(row) {
-      const element = pictureElement(row.picture);
+      const element = pictureElement(row.picture, row.firstFrame);
       describe(element, row, 'button');
       element.tabIndex = -1;
       return element;
@@ -160,7 +164,7 @@ globalThis.miracortePage = (() => {
     client.style.width = description.width + 'px';
     client.style.height = description.height + 'px';
     applyFont(client, description.font);
-    const background = pictureElement(description.picture);
+    const background = pictureElement(description.picture, true);
     background.classList.add('background');
     client.append(background);
     frame.append(bar, client);
@@ -225,7 +229,7 @@ globalThis.miracortePage = (() => {
   function reachable(control) {
     if (!control || !control.element.isConnected) return false;
     const element = control.element;
-    if (element.disabled || !element.checkVisibility()) return false;
+    if (element.disabled || !element.checkVisibility({ visibilityProperty: true })) return false;
     const box = element.getBoundingClientRect();
     const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
     return top !== null && element.contains(top);
@@ -385,8 +389,10 @@ globalThis.miracortePage = (() => {
   // decode, so the first game opens as fast as later ones.
   function warmWhileIdle() {
     for (const image of client.querySelectorAll('img.picture')) {
-      image.loading = 'eager';
-      image.decode().catch(() => {});
+      if (image.dataset.src) {
+        Object.assign(image, { srcset: image.dataset.srcset, src: image.dataset.src });
+        image.decode().catch(() => {});
+      }
     }
   }
 

@@ -69,7 +69,7 @@ export async function windowState(page) {
     const state = {};
     for (const element of document.querySelectorAll('[data-control]')) {
       state[element.dataset.control] = {
-        shown: element.checkVisibility(),
+        shown: element.checkVisibility({ visibilityProperty: true }),
         enabled: !element.disabled,
         text: element.classList.contains('Label') ? element.textContent : undefined,
         width: element.offsetWidth,

@@ -21,7 +21,7 @@ after(async () => {
 
 // Every picture on show: the file it was drawn from and its size on the page.
 async function shownPictures(page) {
-  return page.evaluate(() => [...document.querySelectorAll('img.picture')].filter((img) => img.checkVisibility())
+  return page.evaluate(() => [...document.querySelectorAll('img.picture')].filter((img) => img.checkVisibility({ visibilityProperty: true }))
     .map((img) => ({
       file: decodeURIComponent(img.currentSrc.split('/').pop()),
       size: [img.width, img.height],
@@ -66,7 +66,7 @@ test('the single file plays from disk and asks for nothing', async () => {
   await pointer.press(page, 'comMsg');
   assert.equal(lineOf(await windowState(page)), 'ルールは知ってますよね？▼');
   const broken = await page.evaluate(() => [...document.querySelectorAll('img')]
-    .filter((img) => img.checkVisibility() && img.naturalWidth === 0).length);
+    .filter((img) => img.checkVisibility({ visibilityProperty: true }) && img.naturalWidth === 0).length);
   assert.equal(broken, 0);
   assert.deepEqual(requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:')), []);
   assert.deepEqual(errors, []);

@@ -48,7 +48,7 @@ async function pictureRegions(page) {
     const regions = [{ name: 'background', x: 0, y: 0, width: client.width, height: client.height, whole: true }];
     for (const element of document.querySelectorAll('[data-control]')) {
       const picture = element.matches('.picture') ? element : element.querySelector(':scope > .picture');
-      if (!picture || !element.checkVisibility()) continue;
+      if (!picture || !element.checkVisibility({ visibilityProperty: true })) continue;
       // What shows of it: a holder clips a picture larger than itself.
       const drawn = picture.getBoundingClientRect();
       const holder = element.getBoundingClientRect();
