@@ -28,7 +28,11 @@
 //      it only when the box is closed (see PageTimeline), which the player
 //      cannot tell from a box that holds the handler;
 //  [ ] ending the program takes the window off the page and leaves one line
-//      saying so, with a way to start again; there is no exit status to read.
+//      saying so, with a way to start again; there is no exit status to read;
+//  [ ] the page draws the window from the same description, written at build
+//      time, as it opens; the program takes it over when it has loaded, runs
+//      the Load handler and from then on gets the events (a press before
+//      that, in the first tenths of a second, is lost).
 class BrowserFormsRuntime : public FormsRuntime {
 public:
     BrowserFormsRuntime(PageTimeline& timeline, std::function<void()> endProgram);

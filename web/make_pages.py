@@ -23,11 +23,16 @@ def inline_script(text: str) -> str:
     return "<script>" + text.replace("</script", "<\\/script") + "</script>"
 
 
-def preloads(args: argparse.Namespace) -> str:
+def first_frame_pictures(window: dict) -> list:
+    return [window["picture"]] + [row["picture"] for row in window["controls"]
+                                  if row["firstFrame"] and row["picture"]]
+
+
+def preloads(args: argparse.Namespace, window: dict) -> str:
     """Links that start the first frame's pictures and the program's code
     loading with the page, not once its program has run."""
     links = []
-    for name in args.preload.read_text(encoding="utf-8").split():
+    for name in first_frame_pictures(window):
         double = name.replace(".", "@2x.", 1)
         links.append(f'<link rel="preload" as="image" href="pictures/{name}" '
                      f'imagesrcset="pictures/{name} 1x, pictures/{double} 2x">')
@@ -55,19 +60,24 @@ def main() -> None:
     parser.add_argument("--program", type=Path, required=True)
     parser.add_argument("--pictures", type=Path, required=True)
     parser.add_argument("--font", type=Path, required=True)
-    parser.add_argument("--preload", type=Path, help="the first frame's pictures, one a line")
+    parser.add_argument("--window", type=Path, required=True, help="the window as the page builds it")
     parser.add_argument("--output", type=Path, required=True)
     args = parser.parse_args()
 
-    icon = "pictures/icon.ico"
+    window_text = args.window.read_text(encoding="utf-8")
+    window = json.loads(window_text)
+    # The page draws the window from it as it opens; the program checks it
+    # describes the same window before it takes it over.
+    drawn_early = inline_script("globalThis.miracorteWindow = " + json.dumps(window_text) + ";")
+    icon = "pictures/" + window["icon"]
     if args.mode == "folder":
         parts = {
             "@ICON@": icon,
             "@STYLE@": f"<style>{args.css.read_text(encoding='utf-8')}</style>",
-            "@EARLY@": preloads(args) + early_compile(args.program),
-            "@FILES@": "",
+            "@EARLY@": preloads(args, window) + early_compile(args.program),
+            "@FILES@": drawn_early,
             "@PAGE_SCRIPT@": inline_script(args.page_script.read_text(encoding="utf-8")),
-            "@PROGRAM@": f'<script src="{args.program.name}"></script>',
+            "@PROGRAM@": f'<script async src="{args.program.name}"></script>',
         }
     else:
         files = {f"pictures/{p.name}": data_url(p) for p in sorted(args.pictures.iterdir())
@@ -78,7 +88,7 @@ def main() -> None:
             "@ICON@": files[icon],
             "@STYLE@": f"<style>{css}</style>",
             "@EARLY@": "",
-            "@FILES@": inline_script("globalThis.miracorteFiles = " + json.dumps(files) + ";"),
+            "@FILES@": inline_script("globalThis.miracorteFiles = " + json.dumps(files) + ";") + drawn_early,
             "@PAGE_SCRIPT@": inline_script(args.page_script.read_text(encoding="utf-8")),
             "@PROGRAM@": inline_script(args.program.read_text(encoding="utf-8")),
         }

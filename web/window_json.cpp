@@ -183,10 +183,14 @@ void writeControl(std::string& out, const ControlLayout& layout, const std::vect
 
 std::string windowJson(const ApplicationDescription& application)
 {
-    const WindowSettings& window = application.window;
+    return windowJson(application.window, application.layout, application.startupWindow);
+}
+
+std::string windowJson(const WindowSettings& window, std::span<const ControlLayout> layout, Control form)
+{
     const PixelRect client = clientRect(window);
-    const std::vector<Control> stacking = frontToBack(application.layout);
-    const std::vector<Control> tabs = tabOrder(application.layout);
+    const std::vector<Control> stacking = frontToBack(layout);
+    const std::vector<Control> tabs = tabOrder(layout);
     std::string out;
     {
         JsonObject object(out);
@@ -196,16 +200,16 @@ std::string windowJson(const ApplicationDescription& application)
             .field("font", window.font)
             .field("picture", window.picture)
             .field("icon", window.icon)
-            .field("form", static_cast<int>(application.startupWindow))
+            .field("form", static_cast<int>(form))
             .field("mouseMove", static_cast<int>(Event::MouseMove))
             .field("click", static_cast<int>(Event::Click));
         std::string& list = object.raw("controls");
         list += '[';
-        for (const ControlLayout& layout : application.layout) {
+        for (const ControlLayout& row : layout) {
             if (list.back() != '[') {
                 list += ',';
             }
-            writeControl(list, layout, stacking, tabs);
+            writeControl(list, row, stacking, tabs);
         }
         list += ']';
     }

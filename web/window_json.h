@@ -10,4 +10,5 @@
 // values, its stacking in its container, its place in the Tab order and its
 // accessible texts, all worked out from the layers below, so the page's
 // script only turns them into elements.
+std::string windowJson(const WindowSettings& window, std::span<const ControlLayout> layout, Control form);
 std::string windowJson(const ApplicationDescription& application);

@@ -125,7 +125,7 @@ for (let round = 0; round < kRounds; ++round) {
 const page = await browser.newPage();
 await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
 await page.goto(game.url);
-await page.waitForSelector('body[data-shown="true"]');
+await page.waitForSelector('body[data-ready="true"]');
 const session = await page.createCDPSession();
 await session.send('Performance.enable');
 const clicks = await playGames(page, 1);

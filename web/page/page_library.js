@@ -3,7 +3,7 @@
 // The runtime's calls into the page, each passed to the window that
 // window_page.js draws (globalThis.miracortePage).
 mergeInto(LibraryManager.library, {
-  mc_page_build: function (json) { miracortePage.build(JSON.parse(UTF8ToString(json))); },
+  mc_page_build: function (json) { miracortePage.build(UTF8ToString(json)); },
   mc_page_show: function () { miracortePage.show(); },
   mc_page_set_visible: function (id, visible) { miracortePage.setVisible(id, !!visible); },
   mc_page_set_enabled: function (id, enabled) { miracortePage.setEnabled(id, !!enabled); },

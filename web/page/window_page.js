@@ -13,6 +13,9 @@ globalThis.miracortePage = (() => {
   const kCloseBox = '閉じる';
 
   let description = null;
+  let builtFrom = null;
+  // Set once the program has taken the window over: events go to it from then.
+  let ready = false;
   let windowElement = null;
   let client = null;
   const controls = new Map(); // id -> { row, element }
@@ -155,7 +158,9 @@ globalThis.miracortePage = (() => {
     close.tabIndex = -1;
     close.setAttribute('aria-label', kCloseBox);
     close.textContent = '×';
-    close.addEventListener('click', () => afterEvent(() => Module._mc_close_window()));
+    close.addEventListener('click', () => {
+      if (ready) afterEvent(() => Module._mc_close_window());
+    });
     bar.append(icon, title, close);
     client = document.createElement('div');
     client.className = 'client';
@@ -188,7 +193,7 @@ globalThis.miracortePage = (() => {
   }
 
   function deliverEvent(id, event) {
-    afterEvent(() => Module._mc_deliver(id, event));
+    if (ready) afterEvent(() => Module._mc_deliver(id, event));
   }
 
   // The pointer over the bare window or over an image; every other control
@@ -269,7 +274,7 @@ globalThis.miracortePage = (() => {
 
   function listenToKeys() {
     document.addEventListener('keydown', (event) => {
-      if (ended || document.querySelector('dialog[open]')) return;
+      if (!ready || ended || document.querySelector('dialog[open]')) return;
       const tab = event.key === 'Tab';
       if (!tab && !isPressKey(event)) return;
       document.querySelector('.window').classList.add('keyboard');
@@ -396,33 +401,51 @@ globalThis.miracortePage = (() => {
     }
   }
 
-  return {
-    build(windowDescription) {
-      description = windowDescription;
-      windowElement = makeFrameOfWindow();
-      windowElement.hidden = true;
-      for (const row of description.controls) {
-        const element = makeControl(row);
-        const control = { row, element };
-        controls.set(row.id, control);
-        controlByElement.set(element, control);
+  function build(text) {
+    builtFrom = text;
+    description = JSON.parse(text);
+    windowElement = makeFrameOfWindow();
+    windowElement.hidden = true;
+    for (const row of description.controls) {
+      const element = makeControl(row);
+      const control = { row, element };
+      controls.set(row.id, control);
+      controlByElement.set(element, control);
+    }
+    for (const { row, element } of controls.values()) {
+      (row.parent === description.form ? client : controls.get(row.parent).element).append(element);
+    }
+    tabOrder = description.controls.filter((row) => row.tab !== undefined)
+      .sort((a, b) => a.tab - b.tab).map((row) => controls.get(row.id));
+    document.getElementById('desk').append(windowElement);
+    listenToPointer();
+  }
+
+  function present() {
+    if (!windowElement.hidden) return;
+    windowElement.hidden = false;
+    fitToScreen();
+    focusFirstReachable();
+    document.body.dataset.shown = 'true';
+    requestAnimationFrame(() => setTimeout(warmWhileIdle));
+  }
+
+  const page = {
+    // The window drawn as the page opened is the program's when it
+    // describes the same window; else it is built again.
+    build(text) {
+      if (text === builtFrom) return;
+      if (windowElement) {
+        windowElement.remove();
+        controls.clear();
+        controlByElement.clear();
       }
-      for (const { row, element } of controls.values()) {
-        (row.parent === description.form ? client : controls.get(row.parent).element).append(element);
-      }
-      tabOrder = description.controls.filter((row) => row.tab !== undefined)
-        .sort((a, b) => a.tab - b.tab).map((row) => controls.get(row.id));
-      document.getElementById('desk').append(windowElement);
-      listenToPointer();
-      listenToKeys();
-      window.addEventListener('resize', fitToScreen);
+      build(text);
     },
     show() {
-      windowElement.hidden = false;
-      fitToScreen();
-      focusFirstReachable();
-      document.body.dataset.shown = 'true';
-      requestAnimationFrame(() => setTimeout(warmWhileIdle));
+      present();
+      ready = true;
+      document.body.dataset.ready = 'true';
     },
     setVisible(id, visible) { controls.get(id).element.hidden = !visible; },
     setEnabled(id, enabled) { controls.get(id).element.disabled = !enabled; },
@@ -440,4 +463,14 @@ globalThis.miracortePage = (() => {
     showBox,
     end,
   };
+
+  listenToKeys();
+  window.addEventListener('resize', fitToScreen);
+  // Drawn from the description written at build time, before the program
+  // has loaded; what the player presses before it has taken over is lost.
+  if (globalThis.miracorteWindow) {
+    build(globalThis.miracorteWindow);
+    present();
+  }
+  return page;
 })();

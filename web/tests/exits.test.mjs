@@ -113,7 +113,7 @@ test('starting again after the end gives a fresh window', async () => {
   await page.click('.close-box');
   await page.click('dialog[open] .box-ok');
   await Promise.all([page.waitForNavigation(), page.click('#ended button')]);
-  await page.waitForSelector('body[data-shown="true"]');
+  await page.waitForSelector('body[data-ready="true"]');
   assert.deepEqual(Object.keys(await windowState(page)).length, 28);
   assert.equal((await windowState(page)).Image1.shown, true);
   await page.close();

@@ -57,7 +57,7 @@ export async function openPage(browser, url, viewport = { width: 800, height: 60
   page.errors = errors;
   await page.setViewport(viewport);
   await page.goto(url);
-  await page.waitForSelector('body[data-shown="true"], #ended');
+  await page.waitForSelector('body[data-ready="true"], #ended');
   await page.evaluate(() => document.fonts.ready);
   return page;
 }

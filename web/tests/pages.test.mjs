@@ -53,6 +53,25 @@ for (const density of kDensities) {
     });
 }
 
+test('the window drawn as the page opens is the one the program takes over', async () => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const watch = new MutationObserver(() => {
+      const drawn = document.querySelector('.window');
+      if (drawn && !globalThis.drawnEarly) {
+        globalThis.drawnEarly = drawn;
+        globalThis.readyEarly = document.body.dataset.ready ?? 'not yet';
+        watch.disconnect();
+      }
+    });
+    watch.observe(document, { childList: true, subtree: true });
+  });
+  await page.goto(site.url);
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.deepEqual(await page.evaluate(() => [globalThis.drawnEarly?.isConnected, globalThis.readyEarly]), [true, 'not yet']);
+  await page.close();
+});
+
 test('the single file plays from disk and asks for nothing', async () => {
   const page = await browser.newPage();
   const requests = [];
@@ -60,7 +79,7 @@ test('the single file plays from disk and asks for nothing', async () => {
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(pathToFileURL(process.env.SINGLE).href);
-  await page.waitForSelector('body[data-shown="true"]');
+  await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.evaluate(() => document.fonts.check('12px "MiraCorte PGothic"', 'ミラコルテ')), true);
   await pointer.startGame(page);
   await pointer.press(page, 'comMsg');
