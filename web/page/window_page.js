@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-// The window on the page: built once from the description the runtime
-// hands over, changed only by the runtime's calls, and turning the player's
+// The window on the page: drawn as the page opens from the description
+// written at build time, taken over by the runtime once its program has
+// loaded, changed only by the runtime's calls, and turning the player's
 // pointer, touch and keys into the events of the controls. No rule of the
 // game lives here: placing, stacking, Tab order and texts come worked out.
 'use strict';
@@ -19,6 +20,7 @@ globalThis.miracortePage = (() => {
   let windowElement = null;
   let client = null;
   const controls = new Map(); // id -> { row, element }
+  const controlByElement = new Map();
   let tabOrder = [];
   let pressedImage = null;
   let ended = false;
@@ -184,8 +186,6 @@ globalThis.miracortePage = (() => {
     }
     return null;
   }
-  const controlByElement = new Map();
-
   function controlAtPoint(x, y) {
     const node = document.elementFromPoint(x, y);
     if (node === client || (node && node.classList.contains('background'))) return { form: true };
