@@ -29,9 +29,9 @@ def first_frame_pictures(window: dict) -> list:
 
 
 def preloads(args: argparse.Namespace, window: dict) -> str:
-    """Links that start the first frame's pictures and the program's code
-    loading with the page, not once its program has run."""
-    links = []
+    """Links that start the first frame's pictures and font loading with the
+    page, not once its window is laid out."""
+    links = ['<link rel="preload" href="fonts/window-gothic.ttf" as="font" type="font/ttf" crossorigin>']
     for name in first_frame_pictures(window):
         double = name.replace(".", "@2x.", 1)
         links.append(f'<link rel="preload" as="image" href="pictures/{name}" '
