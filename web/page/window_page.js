@@ -314,7 +314,7 @@ globalThis.miracortePage = (() => {
 
   // At one CSS pixel per pixel where the window fits, else scaled down whole.
   function fitToScreen() {
-    if (!windowElement) return;
+    if (!windowElement || ended) return;
     windowElement.style.transform = '';
     const width = windowElement.offsetWidth;
     const height = windowElement.offsetHeight;
