@@ -89,6 +89,8 @@ for (const exit of kExits) {
     assert.deepEqual(await pageEnded(page), {
       windowGone: true, line: 'ミラコルテは終了しました。もう一度はじめる', status: exit.status,
     });
+    // The page goes on after the program: a turned phone changes nothing.
+    await page.setViewport({ width: 500, height: 400 });
     assert.deepEqual(page.errors, []);
     await page.close();
   });
