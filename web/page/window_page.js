@@ -165,7 +165,7 @@ globalThis.miracortePage = (() => {
     });
     bar.append(icon, title, close);
     client = document.createElement('div');
-    client.className = 'client';
+    client.className = 'client before-first-frame';
     client.setAttribute('role', 'application');
     client.setAttribute('aria-label', description.caption);
     client.style.width = description.width + 'px';
@@ -390,9 +390,10 @@ globalThis.miracortePage = (() => {
     again.focus();
   }
 
-  // Once the first frame is drawn, the pictures of hidden controls load and
-  // decode, so the first game opens as fast as later ones.
+  // Once the first frame is drawn, hidden controls are laid out and their
+  // pictures load and decode, so the first game opens as fast as later ones.
   function warmWhileIdle() {
+    client.classList.remove('before-first-frame');
     for (const image of client.querySelectorAll('img.picture')) {
       if (image.dataset.src) {
         Object.assign(image, { srcset: image.dataset.srcset, src: image.dataset.src });
