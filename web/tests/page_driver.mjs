@@ -147,3 +147,11 @@ export async function playUntil(page, hand, done, limit = 400) {
 export function shownControls(state) {
   return Object.keys(state).filter((name) => state[name].shown).sort();
 }
+
+// Waits until every picture on show is loaded and decoded, so that a
+// screenshot holds them.
+export async function picturesDecoded(page) {
+  await page.evaluate(() => Promise.all([...document.images]
+    .filter((image) => image.src && image.checkVisibility({ visibilityProperty: true }))
+    .map((image) => image.decode())));
+}

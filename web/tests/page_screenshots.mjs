@@ -5,7 +5,7 @@
 //   node web/tests/page_screenshots.mjs build/web/web/tests/scripted-site docs/screenshots/web
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, openPage, playUntil, pointer, serve, touch } from './page_driver.mjs';
+import { launch, openPage, picturesDecoded, playUntil, pointer, serve, touch } from './page_driver.mjs';
 
 const [site, folder] = process.argv.slice(2);
 mkdirSync(folder, { recursive: true });
@@ -21,14 +21,17 @@ async function firstThrow(page, hand) {
 }
 
 const desk = await openPage(browser, `${server.url}?rolls=0`);
+await picturesDecoded(desk);
 await desk.screenshot({ path: join(folder, 'title.png') });
 await firstThrow(desk, pointer);
 await desk.mouse.move(5, 5);
+await picturesDecoded(desk);
 await desk.screenshot({ path: join(folder, 'game.png') });
 
 const phone = await openPage(browser, `${server.url}?rolls=0`,
   { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 await firstThrow(phone, touch);
+await picturesDecoded(phone);
 await phone.screenshot({ path: join(folder, 'phone.png') });
 
 await browser.close();

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { centreOf, launch, openPage, playUntil, pointer, serve, windowState } from './page_driver.mjs';
+import { launch, openPage, picturesDecoded, playUntil, pointer, serve } from './page_driver.mjs';
 
 const kDesktopTool = process.env.DESKTOP_SCREENSHOTS;
 const kDiffs = process.env.PICTURE_DIFFS || join(tmpdir(), 'miracorte-picture-diffs');
@@ -148,6 +148,7 @@ for (const moment of kMoments) {
     const page = await openPage(browser, `${scripted.url}?rolls=0`);
     await moment.reach(page);
     const regions = await pictureRegions(page);
+    await picturesDecoded(page);
     const shot = await clientShot(page);
     writeFileSync(join(kDiffs, `${moment.name}-page.png`), Buffer.from(shot, 'base64'));
     const desk = readFileSync(join(desktop, `${moment.name}.png`)).toString('base64');
