@@ -3,6 +3,7 @@
 #include "web/window_json.h"
 
 #include "ui/accessible_texts.h"
+#include "ui/control_order.h"
 #include "ui/pixel_layout.h"
 #include "web/first_frame.h"
 #include "web/utf8_text.h"
@@ -93,41 +94,12 @@ private:
     std::string& out_;
 };
 
-// Front to back within each container: the controls with a window of their
-// own, then the drawn ones, each group in table order.
-std::vector<Control> frontToBack(std::span<const ControlLayout> layout)
+// On the page, as on the desktop, only the buttons and the images take the
+// focus: the page makes them pressable by key.
+bool takesFocus(Control control)
 {
-    std::vector<Control> order;
-    for (const ControlLayout& row : layout) {
-        order.push_back(row.control);
-    }
-    std::stable_partition(order.begin(), order.end(),
-                          [](Control control) { return hasOwnWindow(controlKind(control)); });
-    return order;
-}
-
-// The buttons by tab index, then the title images in table order: the
-// keyboard presses those too.
-std::vector<Control> tabOrder(std::span<const ControlLayout> layout)
-{
-    std::vector<const ControlLayout*> buttons;
-    for (const ControlLayout& row : layout) {
-        if (row.tabIndex && controlKind(row.control) == ControlKind::CommandButton) {
-            buttons.push_back(&row);
-        }
-    }
-    std::sort(buttons.begin(), buttons.end(),
-              [](const ControlLayout* a, const ControlLayout* b) { return *a->tabIndex < *b->tabIndex; });
-    std::vector<Control> order;
-    for (const ControlLayout* row : buttons) {
-        order.push_back(row->control);
-    }
-    for (const ControlLayout& row : layout) {
-        if (controlKind(row.control) == ControlKind::Image) {
-            order.push_back(row.control);
-        }
-    }
-    return order;
+    const ControlKind kind = controlKind(control);
+    return kind == ControlKind::CommandButton || kind == ControlKind::Image;
 }
 
 int positionIn(const std::vector<Control>& order, Control control)
@@ -173,7 +145,8 @@ void writeControl(std::string& out, const ControlLayout& layout, const std::vect
     if (layout.font) {
         object.field("font", *layout.font);
     }
-    if (const int tab = positionIn(tabs, layout.control); tab < static_cast<int>(tabs.size())) {
+    if (const int tab = positionIn(tabs, layout.control);
+        takesFocus(layout.control) && tab < static_cast<int>(tabs.size())) {
         object.field("tab", tab);
     }
     writeAccessibleText(object, layout.control);
