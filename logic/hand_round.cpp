@@ -64,7 +64,10 @@ const OutcomeRange& rangeOfRoll(const HandRow& row, std::int16_t roll)
 std::int16_t rollFrom(float r)
 {
     return floorToInt16(checkedFloatingPoint(
-        [r] { return static_cast<double>(r) * static_cast<double>(kRollScale) + static_cast<double>(kRollBase); }));
+        [](float value) {
+            return static_cast<double>(value) * static_cast<double>(kRollScale) + static_cast<double>(kRollBase);
+        },
+        r));
 }
 
 void showPlayersHand(const FormRef& form, const HandRow& row)

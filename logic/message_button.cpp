@@ -59,6 +59,9 @@ template <typename... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out: clang 14 deduces no template arguments for an aggregate.
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 void apply(const FormRef& form, GameState& state, const Action& action)
 {
@@ -82,7 +85,8 @@ void playStep(const FormRef& form, GameState& state, std::int16_t step)
 
 float fifthsOfGauge(float gaugeWidth, std::int16_t lives)
 {
-    return checkedFloatingPoint([=] { return gaugeWidth / kLivesPerGauge * static_cast<float>(lives); });
+    return checkedFloatingPoint([](float width, float count) { return width / kLivesPerGauge * count; }, gaugeWidth,
+                                static_cast<float>(lives));
 }
 
 void sizeLifeBars(const FormRef& form, const GameState& state)

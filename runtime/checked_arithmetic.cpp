@@ -4,6 +4,7 @@
 
 #include "runtime/runtime_error.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -51,7 +52,9 @@ std::int16_t floorToInt16(double value)
     return static_cast<std::int16_t>(floored);
 }
 
-void checkFloatingPointFlags()
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
+
+void checkFloatingPointStep(std::initializer_list<FloatClass> /*operands*/, FloatClass /*result*/)
 {
     if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
         throw RuntimeError::floatingPoint();
@@ -62,3 +65,21 @@ void clearFloatingPointFlags()
 {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
+
+#else
+
+void checkFloatingPointStep(std::initializer_list<FloatClass> operands, FloatClass result)
+{
+    const auto any = [&](bool FloatClass::*property) {
+        return std::any_of(operands.begin(), operands.end(), [&](const FloatClass& c) { return c.*property; });
+    };
+    const bool invalid = any(&FloatClass::signalingNan) || (result.nan && !any(&FloatClass::nan));
+    const bool overflowOrDivision = result.infinite && !any(&FloatClass::infinite) && !any(&FloatClass::nan);
+    if (invalid || overflowOrDivision) {
+        throw RuntimeError::floatingPoint();
+    }
+}
+
+void clearFloatingPointFlags() { }
+
+#endif

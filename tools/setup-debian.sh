@@ -15,7 +15,12 @@ packages=(
   weston qt6-wayland librsvg2-bin
   desktop-file-utils
   dpkg-dev file lintian appstream
+  emscripten chromium nodejs
 )
+# Node's own builds carry npm; Debian's come without it.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -145,4 +145,43 @@ TEST(CheckedArithmetic, ConversionRoundsDownAndRejectsWhatDoesNotFit)
     }
 }
 
+// The same table on every build: where the platform keeps exception flags
+// they decide, where it keeps none the values do, with the same outcome.
+TEST(CheckedArithmetic, FloatingPointStepsFailOnInvalidDivisionByZeroAndOverflowOnly)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const auto multiply = [](float a, float b) { return a * b; };
+    const auto divide = [](float a, float b) { return a / b; };
+    const auto subtract = [](float a, float b) { return a - b; };
+    struct Case {
+        const char* name;
+        float (*step)(float, float);
+        float a;
+        float b;
+        bool raises;
+    };
+    const std::array cases = {
+        Case{"infinity x 0", multiply, kInf, 0.0F, true},
+        Case{"infinity - infinity", subtract, kInf, kInf, true},
+        Case{"0 / 0", divide, 0.0F, 0.0F, true},
+        Case{"1 / 0", divide, 1.0F, 0.0F, true},
+        Case{"max x 2", multiply, kMax, 2.0F, true},
+        Case{"signalling NaN x 2", multiply, std::numeric_limits<float>::signaling_NaN(), 2.0F, true},
+        Case{"quiet NaN x 2", multiply, std::numeric_limits<float>::quiet_NaN(), 2.0F, false},
+        Case{"infinity x 2", multiply, kInf, 2.0F, false},
+        Case{"underflow", multiply, 1.0e-30F, 1.0e-30F, false},
+        Case{"1 / 3, inexact", divide, 1.0F, 3.0F, false},
+        Case{"a gauge's four fifths", [](float w, float n) { return w / 5.0F * n; }, 2535.0F, 4.0F, false},
+    };
+    for (const Case& c : cases) {
+        const auto step = [&] { return checkedFloatingPoint(c.step, c.a, c.b); };
+        if (c.raises) {
+            EXPECT_THROW(step(), RuntimeError) << c.name;
+        } else {
+            EXPECT_NO_THROW(step()) << c.name;
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,477 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+// The window on the page: drawn as the page opens from the description
+// written at build time, taken over by the runtime once its program has
+// loaded, changed only by the runtime's calls, and turning the player's
+// pointer, touch and keys into the events of the controls. No rule of the
+// game lives here: placing, stacking, Tab order and texts come worked out.
+'use strict';
+
+globalThis.miracortePage = (() => {
+  const kPictures = 'pictures/';
+  const kEndedLine = 'ミラコルテは終了しました。';
+  const kStartAgain = 'もう一度はじめる';
+  const kCloseBox = '閉じる';
+
+  let description = null;
+  let builtFrom = null;
+  // Set once the program has taken the window over: events go to it from then.
+  let ready = false;
+  let windowElement = null;
+  let client = null;
+  const controls = new Map(); // id -> { row, element }
+  const controlByElement = new Map();
+  let tabOrder = [];
+  let pressedImage = null;
+  let ended = false;
+
+  // A file of the page: inlined in the single-file page, else beside it.
+  function fileUrl(path) {
+    const inlined = globalThis.miracorteFiles;
+    return (inlined && inlined[path]) || path;
+  }
+
+  // A picture, and its double-density file for dense screens. One that the
+  // first frame does not show is only named: it loads once that frame is up
+  // (see warmWhileIdle).
+  function pictureElement(name, firstFrame) {
+    const image = document.createElement('img');
+    const dot = name.lastIndexOf('.');
+    const double = name.slice(0, dot) + '@2x' + name.slice(dot);
+    const sources = {
+      src: fileUrl(kPictures + name),
+      srcset: `${fileUrl(kPictures + name)} 1x, ${fileUrl(kPictures + double)} 2x`,
+    };
+    Object.assign(firstFrame ? image : image.dataset, sources);
+    image.alt = '';
+    image.draggable = false;
+    image.className = 'picture';
+    return image;
+  }
+
+  function applyFont(element, font) {
+    element.style.fontSize = font.px + 'px';
+    element.style.fontWeight = font.bold ? 'bold' : 'normal';
+  }
+
+  function describe(element, row, role) {
+    if (role) element.setAttribute('role', role);
+    if (row.label) element.setAttribute('aria-label', row.label);
+    if (row.description) element.setAttribute('aria-description', row.description);
+  }
+
+  // One maker per kind: the element that draws it, and how it is read.
+  const makers = {
+    Frame(row) {
+      const element = document.createElement('div');
+      const caption = document.createElement('span');
+      caption.className = 'frame-caption';
+      caption.textContent = row.caption;
+      caption.setAttribute('aria-hidden', 'true');
+      element.append(caption);
+      describe(element, row, 'group');
+      return element;
+    },
+    PictureBox(row) {
+      const element = document.createElement('div');
+      element.append(pictureElement(row.picture, row.firstFrame));
+      describe(element, row, 'img');
+      return element;
+    },
+    CommandButton(row) {
+      const element = document.createElement('button');
+      element.type = 'button';
+      if (row.graphical) element.append(pictureElement(row.picture, row.firstFrame));
+      else element.textContent = row.caption;
+      describe(element, row, null);
+      element.tabIndex = -1;
+      element.addEventListener('click', () => deliverEvent(row.id, description.click));
+      return element;
+    },
+    Label(row) {
+      const element = document.createElement('div');
+      element.textContent = row.caption;
+      element.style.whiteSpace = row.wraps ? 'pre-wrap' : 'pre';
+      // A label without a name of its own is read as it changes.
+      if (!row.label && row.description) element.setAttribute('aria-live', 'polite');
+      describe(element, row, null);
+      return element;
+    },
+    Image(row) {
+      const element = pictureElement(row.picture, row.firstFrame);
+      describe(element, row, 'button');
+      element.tabIndex = -1;
+      return element;
+    },
+    Shape(row) {
+      const element = document.createElement('div');
+      if (row.steps > 0) {
+        describe(element, row, 'progressbar');
+        element.setAttribute('aria-valuemin', '0');
+        element.setAttribute('aria-valuemax', String(row.steps));
+        element.setAttribute('aria-valuenow', String(row.steps));
+        element.setAttribute('aria-valuetext', `${row.steps} / ${row.steps}`);
+      } else {
+        element.setAttribute('aria-hidden', 'true');
+      }
+      return element;
+    },
+  };
+
+  function makeControl(row) {
+    const element = makers[row.kind](row);
+    element.classList.add('control', row.kind);
+    element.dataset.control = row.name;
+    Object.assign(element.style, {
+      left: row.left + 'px',
+      top: row.top + 'px',
+      width: row.width + 'px',
+      height: row.height + 'px',
+      zIndex: String(row.z),
+    });
+    // A shape's fill covers its back; an opaque one without a colour of its
+    // own takes the kind's default, white.
+    const shapeBack = row.opaque ? row.back || '#ffffff' : null;
+    const back = row.kind === 'Shape' ? row.fill || shapeBack : row.back;
+    if (back && (row.opaque || row.kind !== 'Label')) element.style.backgroundColor = back;
+    if (row.fore) element.style.color = row.fore;
+    if (row.font) applyFont(element, row.font);
+    element.hidden = !row.visible;
+    if (row.kind === 'CommandButton') element.disabled = !row.enabled;
+    return element;
+  }
+
+  function makeFrameOfWindow() {
+    const frame = document.createElement('div');
+    frame.className = 'window';
+    frame.lang = 'ja';
+    const bar = document.createElement('div');
+    bar.className = 'caption-bar';
+    const icon = document.createElement('img');
+    icon.className = 'caption-icon';
+    icon.src = fileUrl(kPictures + description.icon);
+    icon.alt = '';
+    const title = document.createElement('span');
+    title.className = 'caption-text';
+    title.textContent = description.caption;
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'close-box';
+    close.tabIndex = -1;
+    close.setAttribute('aria-label', kCloseBox);
+    close.textContent = '×';
+    close.addEventListener('click', () => {
+      if (ready) afterEvent(() => Module._mc_close_window());
+    });
+    bar.append(icon, title, close);
+    client = document.createElement('div');
+    client.className = 'client before-first-frame';
+    client.setAttribute('role', 'application');
+    client.setAttribute('aria-label', description.caption);
+    client.style.width = description.width + 'px';
+    client.style.height = description.height + 'px';
+    applyFont(client, description.font);
+    const background = pictureElement(description.picture, true);
+    background.classList.add('background');
+    client.append(background);
+    frame.append(bar, client);
+    return frame;
+  }
+
+  // --- the player's input -------------------------------------------------
+
+  function controlOf(node) {
+    for (let element = node; element && element !== client; element = element.parentElement) {
+      if (element.dataset && element.dataset.control) return controlByElement.get(element);
+    }
+    return null;
+  }
+  function controlAtPoint(x, y) {
+    const node = document.elementFromPoint(x, y);
+    if (node === client || (node && node.classList.contains('background'))) return { form: true };
+    return node ? controlOf(node) : null;
+  }
+
+  function deliverEvent(id, event) {
+    if (ready) afterEvent(() => Module._mc_deliver(id, event));
+  }
+
+  // The pointer over the bare window or over an image; every other control
+  // takes it without a word.
+  function pointerMoved(x, y) {
+    const under = controlAtPoint(x, y);
+    if (!under) return;
+    if (under.form) deliverEvent(description.form, description.mouseMove);
+    else if (under.row.kind === 'Image') deliverEvent(under.row.id, description.mouseMove);
+  }
+
+  function listenToPointer() {
+    client.addEventListener('pointermove', (event) => pointerMoved(event.clientX, event.clientY));
+    // A tap is the pointer moving there, then a press on what is there now.
+    client.addEventListener('pointerdown', (event) => {
+      document.querySelector('.window').classList.remove('keyboard');
+      if (event.button !== 0) return;
+      if (event.pointerType !== 'mouse') pointerMoved(event.clientX, event.clientY);
+      const under = controlAtPoint(event.clientX, event.clientY);
+      pressedImage = under && under.row && under.row.kind === 'Image' ? under : null;
+      if (pressedImage) event.preventDefault();
+    });
+    client.addEventListener('pointerup', (event) => {
+      const pressed = pressedImage;
+      pressedImage = null;
+      if (event.button !== 0 || !pressed) return;
+      if (controlAtPoint(event.clientX, event.clientY) === pressed) {
+        deliverEvent(pressed.row.id, description.click);
+      }
+    });
+  }
+
+  function isPressKey(event) {
+    return event.key === ' ' || event.key === 'Enter';
+  }
+
+  // Visible, enabled and on top at its centre: what the pointer could press.
+  function reachable(control) {
+    if (!control || !control.element.isConnected) return false;
+    const element = control.element;
+    if (element.disabled || !element.checkVisibility({ visibilityProperty: true })) return false;
+    const box = element.getBoundingClientRect();
+    const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return top !== null && element.contains(top);
+  }
+
+  function focusedControl() {
+    return controlOf(document.activeElement);
+  }
+
+  function focusFirstReachable() {
+    const first = tabOrder.find(reachable);
+    if (first) first.element.focus({ preventScroll: true });
+    else if (document.activeElement) document.activeElement.blur();
+  }
+
+  function moveFocus(forward) {
+    const start = tabOrder.indexOf(focusedControl());
+    for (let step = 1; step <= tabOrder.length; ++step) {
+      const at = (start + (forward ? step : tabOrder.length - step) + tabOrder.length) % tabOrder.length;
+      if (reachable(tabOrder[at])) {
+        tabOrder[at].element.focus({ preventScroll: true });
+        return;
+      }
+    }
+  }
+
+  // The keyboard presses an image as the pointer would: moving onto its
+  // centre, then clicking whatever image is there after that.
+  function pressImage(control) {
+    const box = control.element.getBoundingClientRect();
+    const x = box.left + box.width / 2;
+    const y = box.top + box.height / 2;
+    deliverEvent(control.row.id, description.mouseMove);
+    const under = controlAtPoint(x, y);
+    if (under && under.row && under.row.kind === 'Image') deliverEvent(under.row.id, description.click);
+  }
+
+  function listenToKeys() {
+    document.addEventListener('keydown', (event) => {
+      if (!ready || ended || document.querySelector('dialog[open]')) return;
+      const tab = event.key === 'Tab';
+      if (!tab && !isPressKey(event)) return;
+      document.querySelector('.window').classList.add('keyboard');
+      const focused = focusedControl();
+      if (!focused) {
+        // A key where no control can take it: the pointer over the bare window.
+        event.preventDefault();
+        deliverEvent(description.form, description.mouseMove);
+      } else if (tab) {
+        event.preventDefault();
+        moveFocus(!event.shiftKey);
+      } else if (focused.row.kind === 'Image') {
+        event.preventDefault();
+        if (!event.repeat) pressImage(focused);
+      } else if (event.key === 'Enter' && event.repeat) {
+        event.preventDefault();
+      }
+    });
+  }
+
+  // When a handler hides or disables the focused control, the focus goes to
+  // the first control the player can press next.
+  function afterEvent(deliver) {
+    const focused = focusedControl();
+    const wasReachable = reachable(focused);
+    deliver();
+    settleFocus(focused, wasReachable);
+  }
+
+  function settleFocus(focused, wasReachable) {
+    if (ended || document.querySelector('dialog[open]')) return;
+    const lost = wasReachable && !reachable(focused);
+    if (lost || !reachable(focusedControl())) focusFirstReachable();
+  }
+
+  // --- whole window: scale, boxes, end -------------------------------------
+
+  // At one CSS pixel per pixel where the window fits, else scaled down whole.
+  function fitToScreen() {
+    if (!windowElement || ended) return;
+    windowElement.style.transform = '';
+    const width = windowElement.offsetWidth;
+    const height = windowElement.offsetHeight;
+    const screen = document.documentElement;
+    const scale = Math.min(1, screen.clientWidth / width, screen.clientHeight / height);
+    windowElement.style.transform = scale < 1 ? `scale(${scale})` : '';
+    const desk = document.getElementById('desk');
+    desk.style.width = width * scale + 'px';
+    desk.style.height = height * scale + 'px';
+  }
+
+  function showBox(text, error) {
+    const box = document.createElement('dialog');
+    box.className = 'box' + (error ? ' error' : '');
+    box.lang = 'ja';
+    const bar = document.createElement('div');
+    bar.className = 'box-title';
+    bar.textContent = description.caption;
+    const body = document.createElement('div');
+    body.className = 'box-body';
+    if (error) {
+      const icon = document.createElement('span');
+      icon.className = 'box-icon';
+      icon.setAttribute('aria-hidden', 'true');
+      icon.textContent = '×';
+      body.append(icon);
+    }
+    const message = document.createElement('p');
+    message.className = 'box-text';
+    message.textContent = text;
+    body.append(message);
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.className = 'box-ok';
+    ok.textContent = 'OK';
+    // Closed at once, not on the dialog's later close event, so that the
+    // steps after the box follow its closing without a gap.
+    const close = () => {
+      box.close();
+      box.remove();
+      Module._mc_box_closed();
+      settleFocus(null, false);
+    };
+    ok.addEventListener('click', close, { once: true });
+    box.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      close();
+    }, { once: true });
+    const buttons = document.createElement('div');
+    buttons.className = 'box-buttons';
+    buttons.append(ok);
+    box.setAttribute('aria-label', description.caption);
+    box.append(bar, body, buttons);
+    document.body.append(box);
+    box.showModal();
+    ok.focus();
+  }
+
+  function end(status) {
+    ended = true;
+    windowElement.remove();
+    document.body.dataset.exitStatus = String(status);
+    const line = document.createElement('p');
+    line.id = 'ended';
+    line.lang = 'ja';
+    line.textContent = kEndedLine;
+    const again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = kStartAgain;
+    again.addEventListener('click', () => location.reload());
+    line.append(again);
+    document.getElementById('desk').replaceWith(line);
+    again.focus();
+  }
+
+  // Once the first frame is drawn, hidden controls are laid out and their
+  // pictures load and decode, so the first game opens as fast as later ones.
+  function warmWhileIdle() {
+    client.classList.remove('before-first-frame');
+    for (const image of client.querySelectorAll('img.picture')) {
+      if (image.dataset.src) {
+        Object.assign(image, { srcset: image.dataset.srcset, src: image.dataset.src });
+        image.decode().catch(() => {});
+      }
+    }
+  }
+
+  function build(text) {
+    builtFrom = text;
+    description = JSON.parse(text);
+    windowElement = makeFrameOfWindow();
+    windowElement.hidden = true;
+    for (const row of description.controls) {
+      const element = makeControl(row);
+      const control = { row, element };
+      controls.set(row.id, control);
+      controlByElement.set(element, control);
+    }
+    for (const { row, element } of controls.values()) {
+      (row.parent === description.form ? client : controls.get(row.parent).element).append(element);
+    }
+    tabOrder = description.controls.filter((row) => row.tab !== undefined)
+      .sort((a, b) => a.tab - b.tab).map((row) => controls.get(row.id));
+    document.getElementById('desk').append(windowElement);
+    listenToPointer();
+  }
+
+  function present() {
+    if (!windowElement.hidden) return;
+    windowElement.hidden = false;
+    fitToScreen();
+    focusFirstReachable();
+    document.body.dataset.shown = 'true';
+    requestAnimationFrame(() => setTimeout(warmWhileIdle));
+  }
+
+  const page = {
+    // The window drawn as the page opened is the program's when it
+    // describes the same window; else it is built again.
+    build(text) {
+      if (text === builtFrom) return;
+      if (windowElement) {
+        windowElement.remove();
+        controls.clear();
+        controlByElement.clear();
+      }
+      build(text);
+    },
+    show() {
+      present();
+      ready = true;
+      document.body.dataset.ready = 'true';
+    },
+    setVisible(id, visible) { controls.get(id).element.hidden = !visible; },
+    setEnabled(id, enabled) { controls.get(id).element.disabled = !enabled; },
+    setCaption(id, text) { controls.get(id).element.textContent = text; },
+    setWidth(id, pixels, reading, steps) {
+      const element = controls.get(id).element;
+      element.style.width = pixels + 'px';
+      if (steps > 0 && element.getAttribute('aria-valuenow') !== String(reading)) {
+        element.setAttribute('aria-valuenow', String(reading));
+        element.setAttribute('aria-valuetext', `${reading} / ${steps}`);
+        const row = controls.get(id).row;
+        document.getElementById('gauge-news').textContent = `${row.description} ${reading} / ${steps}`;
+      }
+    },
+    showBox,
+    end,
+  };
+
+  listenToKeys();
+  window.addEventListener('resize', fitToScreen);
+  // Drawn from the description written at build time, before the program
+  // has loaded; what the player presses before it has taken over is lost.
+  if (globalThis.miracorteWindow) {
+    build(globalThis.miracorteWindow);
+    present();
+  }
+  return page;
+})();
