@@ -111,6 +111,9 @@ void FormSession::dispatch(Control control, Event event, const EventArgs& args) 
     if (!ended_ && (lost || !form().reachesByKeyboard(form().focusWidget()))) {
         form().focusFirstReachable();
     }
+    // Said after the focus has moved, so that reading the newly focused
+    // control does not cut off what happened.
+    runtime_.window().announcer().sayPending();
 }
 
 void FormSession::runHandler(Control control, Event event, const EventArgs& args) noexcept

@@ -13,6 +13,7 @@
 #include "qt/widgets/shape_box.h"
 #include "ui/accessible_texts.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -191,13 +192,14 @@ std::function<void(QPixmap)> pictureGiver(QWidget* widget, ControlKind kind)
 
 } // namespace
 
-void updateGaugeReading(QWidget& widget, Control control, float widthTwips)
+bool updateGaugeReading(QWidget& widget, Control control, float widthTwips)
 {
     const std::optional<AccessibleText> text = accessibleText(control);
-    if (text && text->gaugeSteps > 0) {
-        const float steps = widthTwips * static_cast<float>(text->gaugeSteps) / static_cast<float>(kGaugeWidthTwips);
-        static_cast<ShapeBox&>(widget).setReading(static_cast<int>(std::lround(steps)), text->gaugeSteps);
+    if (!text || text->gaugeSteps == 0) {
+        return false;
     }
+    const float steps = widthTwips * static_cast<float>(text->gaugeSteps) / static_cast<float>(kGaugeWidthTwips);
+    return static_cast<ShapeBox&>(widget).setReading(static_cast<int>(std::lround(steps)), text->gaugeSteps);
 }
 
 FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const ControlLayout> layout)
@@ -241,11 +243,27 @@ FormWidgets::FormWidgets(const WindowSettings& settings, std::span<const Control
     for (std::size_t i = 1; i < focusChain.size(); ++i) {
         QWidget::setTabOrder(focusChain[i - 1], focusChain[i]);
     }
+    announcer_ = new Announcer(form_.get());
 }
 
 QWidget* FormWidgets::widget(Control control) const
 {
     return widgets_.at(static_cast<std::size_t>(control));
+}
+
+// A spoken control says what a screen reader reads of it: its name, and a
+// gauge its reading after it.
+void FormWidgets::speakIfShown(Control control)
+{
+    const std::optional<AccessibleText> text = accessibleText(control);
+    QWidget* holder = widget(control);
+    if (!text || !text->spoken || !holder->isVisible()) {
+        return;
+    }
+    const QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(holder);
+    const QString value = reading->text(QAccessible::Value);
+    announcer_->add(value.isEmpty() ? reading->text(QAccessible::Name)
+                                    : reading->text(QAccessible::Name) + u' ' + value);
 }
 
 void FormWidgets::addPictureHolder(Control control, std::string_view picture)

@@ -4,6 +4,7 @@
 
 #include "qt/widgets/focus_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -56,6 +57,12 @@ bool FormWidget::reachesByKeyboard(const QWidget* control) const
     const bool takesTab = (control->focusPolicy() & Qt::TabFocus) != 0;
     return takesTab && control->isVisible() && control->isEnabled()
         && childAt(control->mapTo(this, control->rect().center())) == control;
+}
+
+bool FormWidget::pressableNow(const QWidget& control)
+{
+    const auto* form = qobject_cast<const FormWidget*>(control.window());
+    return form != nullptr && QApplication::activeModalWidget() == nullptr && form->reachesByKeyboard(&control);
 }
 
 void FormWidget::focusFirstReachable()

@@ -25,6 +25,10 @@ public:
     const QPixmap& picture() const { return background_; }
 
     bool reachesByKeyboard(const QWidget* control) const;
+    // What the pointer could press now: a control the keyboard reaches, in a
+    // window that takes input, which it does not while a modal box is open.
+    // Assistive technology presses only such a control.
+    static bool pressableNow(const QWidget& control);
     // Puts the focus on the first reachable control in focus-chain order, or
     // takes it from every control when none is reachable.
     void focusFirstReachable();
