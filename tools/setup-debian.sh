@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonttools
   xvfb xdotool x11-utils openbox imagemagick python3-xlib
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng libao4
   desktop-file-utils
   dpkg-dev file lintian appstream
 )
