@@ -99,16 +99,18 @@ void FormSession::show()
 }
 
 // When a handler hides or disables the focused control, the focus goes to
-// the first control the player can press next: the message button after a
-// throw, the first hand button after a call, the start button when hovering
-// lights it.
+// what took its place, so hovering a focused title button keeps the focus on
+// that button in its lit look; else to the first control the player can
+// press next: the message button after a throw, the first hand button after
+// a call.
 void FormSession::dispatch(Control control, Event event, const EventArgs& args) noexcept
 {
     const QWidget* focused = form().focusWidget();
     const bool wasReachable = form().reachesByKeyboard(focused);
     runHandler(control, event, args);
-    const bool lost = wasReachable && !form().reachesByKeyboard(focused);
-    if (!ended_ && (lost || !form().reachesByKeyboard(form().focusWidget()))) {
+    if (!ended_ && wasReachable && !form().reachesByKeyboard(focused)) {
+        form().focusInPlaceOf(*focused);
+    } else if (!ended_ && !form().reachesByKeyboard(form().focusWidget())) {
         form().focusFirstReachable();
     }
     // Said after the focus has moved, so that reading the newly focused

@@ -78,6 +78,16 @@ void FormWidget::focusFirstReachable()
     }
 }
 
+void FormWidget::focusInPlaceOf(const QWidget& lost)
+{
+    QWidget* successor = childAt(lost.mapTo(this, lost.rect().center()));
+    if (reachesByKeyboard(successor)) {
+        successor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    focusFirstReachable();
+}
+
 bool FormWidget::focusNextPrevChild(bool next)
 {
     QWidget* start = focusWidget() != nullptr ? focusWidget() : this;

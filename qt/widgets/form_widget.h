@@ -32,6 +32,10 @@ public:
     // Puts the focus on the first reachable control in focus-chain order, or
     // takes it from every control when none is reachable.
     void focusFirstReachable();
+    // Puts the focus on the control that now lies where `lost` was, when it
+    // is reachable, as when one look of a title button takes the other's
+    // place under the pointer; else as focusFirstReachable().
+    void focusInPlaceOf(const QWidget& lost);
 
 signals:
     void mouseMoved();

@@ -6,6 +6,7 @@
 #include "tests/window/box_answerer.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -101,6 +102,16 @@ QPoint bareWindowPoint(const QWidget& form)
     return {};
 }
 
+// Tabs as a player would until the control has the focus; false when Tab
+// never reaches it.
+bool tabTo(QWidget& form, const QWidget* control)
+{
+    for (int tabs = 0; tabs < kMostTabs && form.focusWidget() != control; ++tabs) {
+        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    }
+    return form.focusWidget() == control;
+}
+
 void pressByWay(WindowDriver& window, Control control, Way way)
 {
     QWidget* widget = window.widget(control);
@@ -112,12 +123,8 @@ void pressByWay(WindowDriver& window, Control control, Way way)
         clickPointer(widget, centre);
         return;
     case Way::Key:
-        // Tab as a player would until the control has the focus; one that
-        // Tab never reaches is not pressed.
-        for (int tabs = 0; tabs < kMostTabs && form.focusWidget() != widget; ++tabs) {
-            QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-        }
-        if (form.focusWidget() == widget) {
+        // One that Tab never reaches is not pressed.
+        if (tabTo(form, widget)) {
             QTest::keyClick(form.windowHandle(), Qt::Key_Space);
         }
         return;
@@ -127,7 +134,8 @@ void pressByWay(WindowDriver& window, Control control, Way way)
     }
 }
 
-class PressWays : public ::testing::TestWithParam<PressCase> {
+template <typename Case>
+class PressWaysFixture : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
@@ -151,6 +159,8 @@ protected:
 
     WindowDriver window;
 };
+
+using PressWays = PressWaysFixture<PressCase>;
 
 TEST_P(PressWays, RunWhatThePointerWouldAndNothingElse)
 {
@@ -185,6 +195,93 @@ TEST_P(PressWays, RunWhatThePointerWouldAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressWays, ::testing::ValuesIn(kPresses), kCaseName);
+
+struct KeyCase : NamedCase {
+    Moment moment;
+    Qt::Key key;
+    // Auto-repeated presses while the key is held.
+    int repeats;
+    Runs handlers;
+};
+
+// However long a key is held, it presses once: the control with the focus
+// when it went down, with the handlers of one press.
+const std::vector<KeyCase> kKeys = {
+    {"SpaceOnStart", Moment::Title, Qt::Key_Space, 0, kStart},
+    {"HeldSpaceOnStart", Moment::Title, Qt::Key_Space, 3, kStart},
+    {"HeldReturnOnStart", Moment::Title, Qt::Key_Return, 3, kStart},
+    {"SpaceOnMessageButton", Moment::FirstLine, Qt::Key_Space, 0, kNextLine},
+    {"ReturnOnMessageButton", Moment::FirstLine, Qt::Key_Return, 0, kNextLine},
+    {"HeldSpaceOnMessageButton", Moment::FirstLine, Qt::Key_Space, 3, kNextLine},
+    {"HeldReturnOnMessageButton", Moment::FirstLine, Qt::Key_Return, 3, kNextLine},
+    {"HeldSpaceOnHand", Moment::HandsOffered, Qt::Key_Space, 3, kRock},
+    {"HeldReturnOnHand", Moment::HandsOffered, Qt::Key_Return, 3, kRock},
+};
+
+// As the window system delivers a held key: the press, then a release and a
+// press marked as repeated for each repeat, then the release.
+void holdKey(QWidget& form, Qt::Key key, int repeats)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
+        QCoreApplication::sendEvent(form.windowHandle(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+}
+
+using HeldKeys = PressWaysFixture<KeyCase>;
+
+TEST_P(HeldKeys, PressOnceWhateverTheRepeats)
+{
+    const KeyCase& key = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reach(key.moment));
+    holdKey(window.session().form(), key.key, key.repeats);
+    EXPECT_EQ(window.handlersRun(), key.handlers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeys, ::testing::ValuesIn(kKeys), kCaseName);
+
+struct HoverCase : NamedCase {
+    Moment moment;
+    Control focused;
+    // Where the pointer goes, in turn; Form1 for a bare point of the window.
+    std::vector<Control> path;
+    Control focusAfter;
+};
+
+// The pointer passing over the window leaves the keyboard's focus on the
+// same control; a title button keeps it in either look.
+const std::vector<HoverCase> kHovers = {
+    {"OverFocusedStart", Moment::Title, Image1, {Image1}, Image2},
+    {"OverFocusedExit", Moment::Title, Image3, {Image3}, Image4},
+    {"OverFocusedStartThenAway", Moment::Title, Image1, {Image1, Form1}, Image1},
+    {"OverExitWhileStartFocused", Moment::Title, Image1, {Image3}, Image1},
+    {"OverFocusedMessageButton", Moment::FirstLine, comMsg, {comMsg}, comMsg},
+    {"OverFocusedHand", Moment::HandsOffered, gu0, {gu0, Form1}, gu0},
+};
+
+using Hovering = PressWaysFixture<HoverCase>;
+
+TEST_P(Hovering, LeavesTheFocusWhereItIs)
+{
+    const HoverCase& hover = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reach(hover.moment));
+    QWidget& form = window.session().form();
+    ASSERT_TRUE(tabTo(form, window.widget(hover.focused)));
+    for (const Control over : hover.path) {
+        QWidget* widget = over == Form1 ? &form : window.widget(over);
+        movePointer(widget, over == Form1 ? bareWindowPoint(form) : widget->rect().center());
+    }
+    EXPECT_EQ(window.session().runtime().window().control(form.focusWidget()), hover.focusAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointer, Hovering, ::testing::ValuesIn(kHovers), kCaseName);
 
 struct ShowingCase : NamedCase {
     Moment moment;
