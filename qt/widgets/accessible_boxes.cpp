@@ -26,10 +26,7 @@ class AccessiblePressable : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return QStringList{pressAction()} << QAccessibleWidget::actionNames(); }
 
     void doAction(const QString& actionName) override
     {

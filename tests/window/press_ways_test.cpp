@@ -134,8 +134,7 @@ void pressByWay(WindowDriver& window, Control control, Way way)
     }
 }
 
-template <typename Case>
-class PressWaysFixture : public ::testing::TestWithParam<Case> {
+template <typename Case> class PressWaysFixture : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {

@@ -54,7 +54,10 @@ public:
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
 
-    static bool bridgeActive() { return QTest::qWaitFor([] { return QAccessible::isActive(); }); }
+    static bool bridgeActive()
+    {
+        return QTest::qWaitFor([] { return QAccessible::isActive(); });
+    }
 
     Heard heard;
 
@@ -155,7 +158,8 @@ TEST_P(HeardChanges, EachAnswerIsSaidOnceWithAllThatChanged)
             EXPECT_EQ(saying.contains(spokenName(hand)), window.isShown(hand)) << saying.toStdString();
         }
         for (std::size_t i = 0; i < kGauges.size(); ++i) {
-            const QString life = QStringLiteral("%1 %2 / 5").arg(spokenName(kGauges[i])).arg(reading(window, kGauges[i]));
+            const QString life =
+                QStringLiteral("%1 %2 / 5").arg(spokenName(kGauges[i])).arg(reading(window, kGauges[i]));
             EXPECT_EQ(saying.contains(life), reading(window, kGauges[i]) != gaugesBefore[i]) << saying.toStdString();
         }
     }
