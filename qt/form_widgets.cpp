@@ -252,12 +252,13 @@ QWidget* FormWidgets::widget(Control control) const
 }
 
 // A spoken control says what a screen reader reads of it: its name, and a
-// gauge its reading after it.
+// gauge its reading after it. Nothing is gathered while no assistive
+// technology listens.
 void FormWidgets::speakIfShown(Control control)
 {
     const std::optional<AccessibleText> text = accessibleText(control);
     QWidget* holder = widget(control);
-    if (!text || !text->spoken || !holder->isVisible()) {
+    if (!QAccessible::isActive() || !text || !text->spoken || !holder->isVisible()) {
         return;
     }
     const QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(holder);
