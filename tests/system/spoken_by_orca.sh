@@ -42,7 +42,7 @@ EOF
 
 stop_speech() {
   stop_process "$orca_pid"
-  local pid_file=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+  local pid_file=${XDG_RUNTIME_DIR:-$work_dir}/speech-dispatcher/pid/speech-dispatcher.pid
   [[ -f $pid_file ]] && stop_process "$(cat "$pid_file")"
   stop_everything
 }
