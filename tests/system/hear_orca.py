@@ -27,6 +27,7 @@ LIVES_LOST = {
     "opponent": re.compile(r"あい [0-4] / 5"),
 }
 LAST_LINES = ("また遊んでね！！", "残念、ゲームオーバーです")
+WANTED = ("first line", "second line", "throw", "life lost by player", "life lost by opponent")
 # After a game's last line: Space hides the game, brings the title buttons
 # back, then starts the next game.
 PRESSES_TO_NEXT_GAME = 3
@@ -90,8 +91,8 @@ def main():
     press_space()
     report["second line"] = expect_line(orca, SECOND_LINE, "the message button")
     presses = 2
-    while len(report) < 3 + len(LIVES_LOST) and presses < MOST_PRESSES:
-        if orca.heard[-1].startswith(LAST_LINES):
+    while len(report) < len(WANTED) and presses < MOST_PRESSES:
+        if any(line in orca.heard[-1] for line in LAST_LINES):
             press_space(PRESSES_TO_NEXT_GAME)
         else:
             press_space()
@@ -102,10 +103,11 @@ def main():
         for side, lost in LIVES_LOST.items():
             if lost.search(said):
                 report.setdefault("life lost by " + side, said)
-    if len(report) < 3 + len(LIVES_LOST):
-        fail("heard only %s in %d presses" % (", ".join(report), presses))
-    for what, said in report.items():
-        print("%s: %s" % (what, said))
+    missing = [what for what in WANTED if what not in report]
+    if missing:
+        fail("heard no %s in %d presses" % (", ".join(missing), presses))
+    for what in WANTED:
+        print("%s: %s" % (what, report[what]))
 
 
 main()
