@@ -20,8 +20,9 @@ bool uncovered(const QWidget& control)
     return window->childAt(control.mapTo(window, control.rect().center())) == &control;
 }
 
-// A control that a player presses: its press action does what Space does,
-// and only when the pointer could press it too.
+// A control that a player presses: its press action does what Space does.
+// Its actions work only while the pointer could press it: focused where it
+// cannot be seen, Space would press it all the same.
 class AccessiblePressable : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -30,10 +31,13 @@ public:
 
     void doAction(const QString& actionName) override
     {
-        if (actionName != pressAction()) {
-            QAccessibleWidget::doAction(actionName);
-        } else if (FormWidget::pressableNow(*widget())) {
+        if (!FormWidget::pressableNow(*widget())) {
+            return;
+        }
+        if (actionName == pressAction()) {
             press();
+        } else {
+            QAccessibleWidget::doAction(actionName);
         }
     }
 

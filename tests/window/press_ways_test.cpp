@@ -30,7 +30,9 @@ enum class Moment {
     ExitMessageOpen,
 };
 
-enum class Way { Pointer, Key, Action };
+// The press action of assistive technology, or its focus action followed
+// by Space where the focus went.
+enum class Way { Pointer, Key, Action, FocusAction };
 
 struct PressCase : NamedCase {
     Moment moment;
@@ -69,6 +71,8 @@ const std::vector<PressCase> kPresses = {
     {"CoveredStartByKey", Moment::FirstLine, Image1, Way::Key, kNothing},
     {"CoveredStartByAction", Moment::FirstLine, Image1, Way::Action, kNothing},
     {"CoveredExitByAction", Moment::FirstLine, Image3, Way::Action, kNothing},
+    {"CoveredStartByFocusAction", Moment::FirstLine, Image1, Way::FocusAction, kNothing},
+    {"MessageButtonByFocusAction", Moment::FirstLine, comMsg, Way::FocusAction, kNextLine},
     {"HandByPointer", Moment::HandsOffered, gu0, Way::Pointer, kRock},
     {"HandByKey", Moment::HandsOffered, gu0, Way::Key, kRock},
     {"HandByAction", Moment::HandsOffered, gu0, Way::Action, kRock},
@@ -130,6 +134,12 @@ void pressByWay(WindowDriver& window, Control control, Way way)
         return;
     case Way::Action:
         readerView(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return;
+    case Way::FocusAction:
+        readerView(widget)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        if (form.focusWidget() == widget) {
+            QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+        }
         return;
     }
 }

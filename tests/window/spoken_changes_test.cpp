@@ -54,6 +54,8 @@ public:
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
 
+    static constexpr const char* kWhere = "no accessibility bus: run under tests/window/on_accessibility_bus.sh";
+
     static bool bridgeActive()
     {
         return QTest::qWaitFor([] { return QAccessible::isActive(); });
@@ -98,7 +100,7 @@ class HeardChanges : public ::testing::TestWithParam<GameCase> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Listener::bridgeActive());
+        ASSERT_TRUE(Listener::bridgeActive()) << Listener::kWhere;
         window.script().setRandom(GetParam().random);
         window.startGame();
     }
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Games, HeardChanges, ::testing::ValuesIn(kGames), kCase
 
 TEST(HeardStart, TheFirstLineIsSaidWithTheStage)
 {
-    ASSERT_TRUE(Listener::bridgeActive());
+    ASSERT_TRUE(Listener::bridgeActive()) << Listener::kWhere;
     WindowDriver window;
     const Listener listener;
     window.startGame();
