@@ -4,6 +4,7 @@
 
 #include "qt/platform/window_placement.h"
 #include "qt/widgets/image_box.h"
+#include "runtime/error_boundary.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,10 +117,11 @@ void FormSession::show()
     showCentred(form());
 }
 
-// The error boundary of every handler. When a handler hides or disables the
-// focused control, the focus goes to the first control the player can press
-// next: the message button after a throw, the first hand button after a
-// call, the start button when hovering lights it.
+// Every handler runs within the error boundary. When a handler hides or
+// disables the focused control, the focus goes to what took its place, so
+// hovering a focused title button keeps the focus on that button in its lit
+// look; else to the first control the player can press next: the message
+// button after a throw, the first hand button after a call.
 void FormSession::dispatch(Control control, Event event, const EventArgs& args) noexcept
 {
     if (ended_) {
@@ -127,17 +129,18 @@ void FormSession::dispatch(Control control, Event event, const EventArgs& args) 
     }
     const QWidget* focused = form().focusWidget();
     const bool wasReachable = form().reachesByKeyboard(focused);
-    try {
-        handlers_->handle(handlersRuntime_, control, event, args);
-    } catch (const RuntimeError& error) {
-        report(error.report());
-    } catch (...) {
-        report(internalErrorReport());
+    if (const std::optional<ErrorReport> error =
+            handleWithinErrorBoundary(*handlers_, handlersRuntime_, control, event, args)) {
+        report(*error);
     }
-    const bool lost = wasReachable && !form().reachesByKeyboard(focused);
-    if (!ended_ && (lost || !form().reachesByKeyboard(form().focusWidget()))) {
+    if (!ended_ && wasReachable && !form().reachesByKeyboard(focused)) {
+        form().focusInPlaceOf(*focused);
+    } else if (!ended_ && !form().reachesByKeyboard(form().focusWidget())) {
         form().focusFirstReachable();
     }
+    // Said after the focus has moved, so that reading the newly focused
+    // control does not cut off what happened.
+    runtime_.window().announcer().sayPending();
 }
 
 void FormSession::report(const ErrorReport& report)

@@ -5,7 +5,7 @@
 #include "qt/qt_forms_runtime.h"
 #include "qt/warm_up_while_idle.h"
 #include "runtime/application_description.h"
-#include "runtime/runtime_error.h"
+#include "runtime/error_report.h"
 
 #include <QObject>
 

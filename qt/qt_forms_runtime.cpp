@@ -43,6 +43,7 @@ Status QtFormsRuntime::writeCaption(ControlHandle label, std::u16string_view tex
         return status;
     }
     static_cast<QLabel*>(window_.widget(label.control))->setText(toQString(text));
+    window_.speakIfShown(label.control);
     return 0;
 }
 
@@ -51,7 +52,12 @@ Status QtFormsRuntime::writeVisible(ControlHandle control, bool visible)
     if (const Status status = callStatus(control.control, ControlMethod::VisibleWrite); status < 0) {
         return status;
     }
-    window_.widget(control.control)->setVisible(visible);
+    QWidget* widget = window_.widget(control.control);
+    const bool wasShown = widget->isVisible();
+    widget->setVisible(visible);
+    if (!wasShown) {
+        window_.speakIfShown(control.control);
+    }
     return 0;
 }
 
@@ -82,7 +88,9 @@ Status QtFormsRuntime::writeWidth(ControlHandle shape, float twips)
     // The left edge stays, so a bar shrinks from the right.
     QWidget* widget = window_.widget(shape.control);
     widget->resize(twipsToPixels(twips), widget->height());
-    updateGaugeReading(*widget, shape.control, twips);
+    if (updateGaugeReading(*widget, shape.control, twips)) {
+        window_.speakIfShown(shape.control);
+    }
     return 0;
 }
 

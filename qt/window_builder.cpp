@@ -12,6 +12,7 @@
 #include "qt/widgets/shape_box.h"
 #include "ui/accessible_texts.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -178,13 +179,14 @@ void givePicture(QWidget& holder, QPixmap picture)
 
 } // namespace
 
-void updateGaugeReading(QWidget& widget, Control control, float widthTwips)
+bool updateGaugeReading(QWidget& widget, Control control, float widthTwips)
 {
     const std::optional<AccessibleText> text = accessibleText(control);
-    if (text && text->gaugeSteps > 0) {
-        const float steps = widthTwips * static_cast<float>(text->gaugeSteps) / static_cast<float>(kGaugeWidthTwips);
-        static_cast<ShapeBox&>(widget).setReading(static_cast<int>(std::lround(steps)), text->gaugeSteps);
+    if (!text || text->gaugeSteps == 0) {
+        return false;
     }
+    const float steps = widthTwips * static_cast<float>(text->gaugeSteps) / static_cast<float>(kGaugeWidthTwips);
+    return static_cast<ShapeBox&>(widget).setReading(static_cast<int>(std::lround(steps)), text->gaugeSteps);
 }
 
 WindowBuilder::WindowBuilder(const WindowSettings& settings, std::span<const ControlLayout> layout)
@@ -228,11 +230,28 @@ WindowBuilder::WindowBuilder(const WindowSettings& settings, std::span<const Con
     for (std::size_t i = 1; i < focusChain.size(); ++i) {
         QWidget::setTabOrder(focusChain[i - 1], focusChain[i]);
     }
+    announcer_ = new Announcer(form_.get());
 }
 
 QWidget* WindowBuilder::widget(Control control) const
 {
     return widgets_.at(static_cast<std::size_t>(control));
+}
+
+// A spoken control says what a screen reader reads of it: its name, and a
+// gauge its reading after it. Nothing is gathered while no assistive
+// technology listens.
+void WindowBuilder::speakIfShown(Control control)
+{
+    const std::optional<AccessibleText> text = accessibleText(control);
+    QWidget* holder = widget(control);
+    if (!QAccessible::isActive() || !text || !text->spoken || !holder->isVisible()) {
+        return;
+    }
+    const QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(holder);
+    const QString value = reading->text(QAccessible::Value);
+    announcer_->add(value.isEmpty() ? reading->text(QAccessible::Name)
+                                    : reading->text(QAccessible::Name) + u' ' + value);
 }
 
 void WindowBuilder::addPictureHolder(Control control, std::string_view picture)

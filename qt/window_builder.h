@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qt/pictures/pictures_on_first_show.h"
+#include "qt/widgets/announcer.h"
 #include "qt/widgets/form_widget.h"
 #include "ui/window_description.h"
 
@@ -14,7 +15,8 @@
 
 // A gauge's reading for screen readers follows its width: the fraction of its
 // full width in the steps its accessible text gives. Other controls have none.
-void updateGaugeReading(QWidget& widget, Control control, float widthTwips);
+// True when the reading changed.
+bool updateGaugeReading(QWidget& widget, Control control, float widthTwips);
 
 // Form1 and one widget per control, made from the window description with
 // the control set's start values, stacked and in tab order. Each picture
@@ -28,6 +30,10 @@ public:
     QWidget* widget(Control control) const;
     // The control a widget stands for, if it is one of the window's.
     std::optional<Control> control(const QWidget* widget) const;
+    // Gathers what a spoken control says as it shows or changes, to be said
+    // once the program has answered the input.
+    void speakIfShown(Control control);
+    Announcer& announcer() const { return *announcer_; }
 
     // Gives their pictures to the control and to what shows with it, so
     // that showing it later decodes nothing.
@@ -47,5 +53,6 @@ private:
     PicturesOnFirstShow pictures_;
     std::unique_ptr<FormWidget> form_;
     std::vector<QWidget*> widgets_;
+    Announcer* announcer_ = nullptr;
     std::string_view icon_;
 };

@@ -80,6 +80,6 @@ void checkFloatingPointStep(std::initializer_list<FloatClass> operands, FloatCla
     }
 }
 
-void clearFloatingPointFlags() { }
+void clearFloatingPointFlags() {}
 
 #endif

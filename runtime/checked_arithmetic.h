@@ -26,14 +26,15 @@ struct FloatClass {
     bool infinite;
 };
 
-template <typename Float> constexpr FloatClass classifyFloat(Float value)
+template <typename Float>
+constexpr FloatClass classifyFloat(Float value)
 {
     static_assert(std::numeric_limits<Float>::is_iec559);
     using Bits = std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t>;
     constexpr int fractionBits = std::numeric_limits<Float>::digits - 1;
-    constexpr Bits fraction = (Bits {1} << fractionBits) - 1;
-    constexpr Bits quiet = Bits {1} << (fractionBits - 1);
-    constexpr Bits exponent = (~Bits {0} >> 1) & ~fraction;
+    constexpr Bits fraction = (Bits{1} << fractionBits) - 1;
+    constexpr Bits quiet = Bits{1} << (fractionBits - 1);
+    constexpr Bits exponent = (~Bits{0} >> 1) & ~fraction;
     // The builtin: the standard library of the page's compiler has no bit_cast.
     const Bits bits = __builtin_bit_cast(Bits, value);
     const bool special = (bits & exponent) == exponent;
@@ -51,7 +52,8 @@ void clearFloatingPointFlags();
 
 // One floating-point step of the game: the flags cleared, the value computed
 // from the operands, the step tested.
-template <typename Compute, typename... Operands> auto checkedFloatingPoint(Compute compute, Operands... operands)
+template <typename Compute, typename... Operands>
+auto checkedFloatingPoint(Compute compute, Operands... operands)
 {
     const std::initializer_list<FloatClass> classes = {classifyFloat(operands)...};
     clearFloatingPointFlags();

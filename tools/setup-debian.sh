@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool x11-utils openbox imagemagick python3-xlib
   dbus at-spi2-core python3-pyatspi
   weston qt6-wayland librsvg2-bin
+  orca speech-dispatcher speech-dispatcher-espeak-ng libao4
   desktop-file-utils
   dpkg-dev file lintian appstream
   emscripten chromium nodejs

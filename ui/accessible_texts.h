@@ -10,12 +10,16 @@
 
 // What a screen reader says of a control. An empty name leaves the control's
 // own text (a caption) as its name. A gauge is read as its name and how many
-// of its steps it fills: "あい 3 / 5".
+// of its steps it fills: "あい 3 / 5". A spoken control is read out, whatever
+// has the focus, when it shows and whenever its text or reading changes
+// while it shows: the dialogue line, the pictures of the scene and the hands,
+// the life gauges.
 struct AccessibleText {
     Control control;
     std::u16string_view name;
     std::u16string_view description;
     std::int16_t gaugeSteps;
+    bool spoken;
 };
 
 std::optional<AccessibleText> accessibleText(Control control);

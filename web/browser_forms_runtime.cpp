@@ -37,8 +37,7 @@ GaugeReading gaugeReading(Control control, float widthTwips)
 } // namespace
 
 BrowserFormsRuntime::BrowserFormsRuntime(PageTimeline& timeline, std::function<void()> endProgram)
-    : timeline_(timeline),
-      endProgram_(std::move(endProgram))
+    : timeline_(timeline), endProgram_(std::move(endProgram))
 {
     for (const ControlRow& row : controlSet()) {
         widthsTwips_.push_back(row.widthTwips);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "web/browser_session.h"
 
+#include "runtime/error_boundary.h"
 #include "web/page_calls.h"
 #include "web/utf8_text.h"
 #include "web/window_json.h"
@@ -52,12 +53,9 @@ void BrowserSession::closeWindow()
 
 void BrowserSession::dispatch(Control control, Event event, const EventArgs& args) noexcept
 {
-    try {
-        handlers_->handle(handlersRuntime_, control, event, args);
-    } catch (const RuntimeError& error) {
-        report(error.report());
-    } catch (...) {
-        report(internalErrorReport());
+    if (const std::optional<ErrorReport> error =
+            handleWithinErrorBoundary(*handlers_, handlersRuntime_, control, event, args)) {
+        report(*error);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "runtime/application_description.h"
 #include "runtime/error_report.h"
-#include "runtime/runtime_error.h"
 #include "web/browser_forms_main.h"
 #include "web/browser_forms_runtime.h"
 #include "web/page_timeline.h"

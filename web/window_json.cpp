@@ -48,7 +48,7 @@ public:
     JsonObject& field(std::string_view name, std::optional<Rgb> colour)
     {
         if (colour) {
-            std::array<char, 8> hex {};
+            std::array<char, 8> hex{};
             std::snprintf(hex.data(), hex.size(), "#%02x%02x%02x", colour->red, colour->green, colour->blue);
             field(name, std::string_view(hex.data(), 7));
         }

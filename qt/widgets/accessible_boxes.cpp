@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "qt/widgets/accessible_boxes.h"
 
+#include "qt/widgets/announcer.h"
+#include "qt/widgets/command_button.h"
+#include "qt/widgets/form_widget.h"
 #include "qt/widgets/image_box.h"
 #include "qt/widgets/picture_box.h"
 #include "qt/widgets/shape_box.h"
@@ -10,20 +13,70 @@
 
 namespace {
 
-class AccessibleImage : public QAccessibleWidget {
-public:
-    explicit AccessibleImage(ImageBox* image) : QAccessibleWidget(image, QAccessible::Button) {}
+// No other control lies over its centre.
+bool uncovered(const QWidget& control)
+{
+    const QWidget* window = control.window();
+    return window->childAt(control.mapTo(window, control.rect().center())) == &control;
+}
 
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+// A control that a player presses: its press action does what Space does.
+// Its actions work only while the pointer could press it: focused where it
+// cannot be seen, Space would press it all the same.
+class AccessiblePressable : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QStringList actionNames() const override { return QStringList{pressAction()} << QAccessibleWidget::actionNames(); }
 
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction() && widget()->isVisible()) {
-            static_cast<ImageBox*>(widget())->activate();
+        if (!FormWidget::pressableNow(*widget())) {
             return;
         }
-        QAccessibleWidget::doAction(actionName);
+        if (actionName == pressAction()) {
+            press();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
     }
+
+    // A control that another lies over at its centre is not on the screen.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.offscreen = state.offscreen || (widget()->isVisible() && !uncovered(*widget()));
+        return state;
+    }
+
+private:
+    virtual void press() = 0;
+};
+
+class AccessibleImage : public AccessiblePressable {
+public:
+    explicit AccessibleImage(ImageBox* image) : AccessiblePressable(image, QAccessible::Button) {}
+
+private:
+    void press() override { static_cast<ImageBox*>(widget())->activate(); }
+};
+
+// A command button read by its caption unless it has a name of its own.
+class AccessibleCommandButton : public AccessiblePressable {
+public:
+    explicit AccessibleCommandButton(CommandButton* button) : AccessiblePressable(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return button().text();
+        }
+        return AccessiblePressable::text(kind);
+    }
+
+private:
+    CommandButton& button() const { return *static_cast<CommandButton*>(widget()); }
+    void press() override { button().click(); }
 };
 
 class AccessibleShape : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -69,11 +122,17 @@ QAccessibleInterface* accessibleBox(const QString& /*className*/, QObject* objec
     if (auto* image = qobject_cast<ImageBox*>(object)) {
         return new AccessibleImage(image);
     }
+    if (auto* button = qobject_cast<CommandButton*>(object)) {
+        return new AccessibleCommandButton(button);
+    }
     if (auto* picture = qobject_cast<PictureBox*>(object)) {
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     }
     if (auto* shape = qobject_cast<ShapeBox*>(object)) {
         return new AccessibleShape(shape);
+    }
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "qt/widgets/focus_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -43,6 +44,12 @@ bool FormWidget::reachesByKeyboard(const QWidget* control) const
     return takesTab && control->isEnabled() && childAt(control->mapTo(this, control->rect().center())) == control;
 }
 
+bool FormWidget::pressableNow(const QWidget& control)
+{
+    const auto* form = qobject_cast<const FormWidget*>(control.window());
+    return form != nullptr && QApplication::activeModalWidget() == nullptr && form->reachesByKeyboard(&control);
+}
+
 void FormWidget::focusFirstReachable()
 {
     for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
@@ -54,6 +61,16 @@ void FormWidget::focusFirstReachable()
     if (QWidget* focused = focusWidget()) {
         focused->clearFocus();
     }
+}
+
+void FormWidget::focusInPlaceOf(const QWidget& lost)
+{
+    QWidget* successor = childAt(lost.mapTo(this, lost.rect().center()));
+    if (reachesByKeyboard(successor)) {
+        successor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    focusFirstReachable();
 }
 
 bool FormWidget::focusNextPrevChild(bool next)

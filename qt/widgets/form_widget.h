@@ -19,9 +19,17 @@ public:
     explicit FormWidget(QSize clientSize);
 
     bool reachesByKeyboard(const QWidget* control) const;
+    // What the pointer could press now: a control the keyboard reaches, in a
+    // window that takes input, which it does not while a modal box is open.
+    // Assistive technology presses only such a control.
+    static bool pressableNow(const QWidget& control);
     // Puts the focus on the first reachable control in focus-chain order, or
     // takes it from every control when none is reachable.
     void focusFirstReachable();
+    // Puts the focus on the control that now lies where `lost` was, when it
+    // is reachable, as when one look of a title button takes the other's
+    // place under the pointer; else as focusFirstReachable().
+    void focusInPlaceOf(const QWidget& lost);
 
 signals:
     void mouseMoved();

@@ -31,7 +31,7 @@ void ShapeBox::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(right, 0, 1, inside.height(), border);
 }
 
-void ShapeBox::setReading(int value, int maximum)
+bool ShapeBox::setReading(int value, int maximum)
 {
     const bool changed = value != value_ || maximum != maximum_;
     value_ = value;
@@ -40,4 +40,5 @@ void ShapeBox::setReading(int value, int maximum)
         QAccessibleValueChangeEvent event(this, value);
         QAccessible::updateAccessibility(&event);
     }
+    return changed;
 }

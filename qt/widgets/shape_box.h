@@ -18,7 +18,8 @@ public:
 
     // A shape that stands for an amount, such as a gauge, is read out by
     // screen readers as `value` of `maximum`; every change is announced.
-    void setReading(int value, int maximum);
+    // True when the reading changed.
+    bool setReading(int value, int maximum);
     bool hasReading() const { return maximum_ > 0; }
     int readingValue() const { return value_; }
     int readingMaximum() const { return maximum_; }

@@ -2,25 +2,57 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/window_driver.h"
 
+#include "app/event_wiring.h"
 #include "app/miracorte_application.h"
 #include "tests/support/pointer.h"
 
 #include <QLabel>
 #include <QTest>
 
+#include <array>
+
 namespace {
 
+// Where the handlers of the session being built write down their runs.
+std::vector<std::string>* nextHandlersRun = nullptr;
+
+// The game's handlers, each run written down by its control and event.
+class LoggedHandlers : public EventHandlers {
+public:
+    explicit LoggedHandlers(std::vector<std::string>& runs) : runs_(runs) {}
+
+    void handle(FormsRuntime& runtime, Control control, Event event, const EventArgs& args) override
+    {
+        static constexpr std::array<const char*, 4> kEventNames = {"Load", "Unload", "MouseMove", "Click"};
+        if (findHandler(control, event) != nullptr) {
+            runs_.push_back(std::string(controlName(control)) + ' ' + kEventNames.at(static_cast<std::size_t>(event)));
+        }
+        game_->handle(runtime, control, event, args);
+    }
+
+private:
+    std::vector<std::string>& runs_;
+    std::unique_ptr<EventHandlers> game_ = miraCorteApplication().makeHandlers();
+};
+
 // The session keeps a reference to its description for the whole run.
-const ApplicationDescription& application()
+const ApplicationDescription& loggingInto(std::vector<std::string>& runs)
 {
-    static const ApplicationDescription description = miraCorteApplication();
+    static const ApplicationDescription description = [] {
+        ApplicationDescription logged = miraCorteApplication();
+        logged.makeHandlers = []() -> std::unique_ptr<EventHandlers> {
+            return std::make_unique<LoggedHandlers>(*nextHandlersRun);
+        };
+        return logged;
+    }();
+    nextHandlersRun = &runs;
     return description;
 }
 
 } // namespace
 
 WindowDriver::WindowDriver()
-    : session_(application(), [this](FormsRuntime& real) {
+    : session_(loggingInto(handlersRun_), [this](FormsRuntime& real) {
           auto script = std::make_unique<ScriptedRuntime>(real);
           script_ = script.get();
           return script;

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // The game's real window, loaded, shown and done with the work after its
 // first frame, with a scripted runtime in front of the real one, played
@@ -19,6 +21,9 @@ public:
 
     FormSession& session() { return session_; }
     ScriptedRuntime& script() { return *script_; }
+    // Each handler run so far, by control and event: "comMsg Click".
+    const std::vector<std::string>& handlersRun() const { return handlersRun_; }
+    void clearHandlersRun() { handlersRun_.clear(); }
     QWidget* widget(Control control) const { return session_.widget(control); }
     // Shown to the player: its own Visible and its containers'.
     bool isShown(Control control) const;
@@ -34,6 +39,8 @@ public:
     void leaveByExitButton();
 
 private:
+    // Before the session, whose handlers write into it.
+    std::vector<std::string> handlersRun_;
     ScriptedRuntime* script_ = nullptr;
     FormSession session_;
 };
