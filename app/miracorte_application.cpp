@@ -10,7 +10,7 @@ ApplicationDescription miraCorteApplication()
     return {
         .startupWindow = Control::Form1,
         .locale = "ja-JP",
-        .desktopEntry = "io.github.miracorte.MiraCorte",
+        .desktopEntry = MC_APP_ID,
         .window = windowSettings(),
         .layout = windowLayout(),
         .makeHandlers = []() -> std::unique_ptr<EventHandlers> { return std::make_unique<WiredGame>(); },
