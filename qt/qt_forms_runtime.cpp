@@ -3,105 +3,48 @@
 #include "qt/qt_forms_runtime.h"
 
 #include "qt/qt_conversions.h"
-#include "runtime/control_calls.h"
 
 #include <QLabel>
 #include <QMessageBox>
 
 QtFormsRuntime::QtFormsRuntime(const WindowSettings& settings, std::span<const ControlLayout> layout,
                                std::function<void()> endProgram, ClockReading clock)
-    : window_(settings, layout), title_(settings.caption), endProgram_(std::move(endProgram)), clock_(clock)
+    : CheckedFormsRuntime(clock),
+      window_(settings, layout),
+      title_(settings.caption),
+      endProgram_(std::move(endProgram))
 {
-    for (const ControlRow& row : controlSet()) {
-        widthsTwips_.push_back(row.widthTwips);
-    }
 }
 
-ControlHandle QtFormsRuntime::acquire(Control control)
+void QtFormsRuntime::showCaption(Control label, std::u16string_view text)
 {
-    ++liveReferences_;
-    return {control};
+    static_cast<QLabel*>(window_.widget(label))->setText(toQString(text));
+    window_.speakIfShown(label);
 }
 
-void QtFormsRuntime::release(ControlHandle /*handle*/)
+void QtFormsRuntime::showVisible(Control control, bool visible)
 {
-    --liveReferences_;
-}
-
-Status QtFormsRuntime::item(ControlHandle array, std::int16_t index, ControlHandle& element)
-{
-    const Status status = itemStatus(array.control, index);
-    if (status == 0) {
-        element = acquire(*arrayElement(array.control, index));
-    }
-    return status;
-}
-
-Status QtFormsRuntime::writeCaption(ControlHandle label, std::u16string_view text)
-{
-    if (const Status status = callStatus(label.control, ControlMethod::CaptionWrite); status < 0) {
-        return status;
-    }
-    static_cast<QLabel*>(window_.widget(label.control))->setText(toQString(text));
-    window_.speakIfShown(label.control);
-    return 0;
-}
-
-Status QtFormsRuntime::writeVisible(ControlHandle control, bool visible)
-{
-    if (const Status status = callStatus(control.control, ControlMethod::VisibleWrite); status < 0) {
-        return status;
-    }
-    QWidget* widget = window_.widget(control.control);
+    QWidget* widget = window_.widget(control);
     const bool wasShown = widget->isVisible();
     widget->setVisible(visible);
     if (!wasShown) {
-        window_.speakIfShown(control.control);
+        window_.speakIfShown(control);
     }
-    return 0;
 }
 
-Status QtFormsRuntime::writeEnabled(ControlHandle button, bool enabled)
+void QtFormsRuntime::showEnabled(Control button, bool enabled)
 {
-    if (const Status status = callStatus(button.control, ControlMethod::EnabledWrite); status < 0) {
-        return status;
-    }
-    window_.widget(button.control)->setEnabled(enabled);
-    return 0;
+    window_.widget(button)->setEnabled(enabled);
 }
 
-Status QtFormsRuntime::readWidth(ControlHandle shape, float& twips)
+void QtFormsRuntime::showWidth(Control shape, float twips)
 {
-    if (const Status status = callStatus(shape.control, ControlMethod::WidthRead); status < 0) {
-        return status;
-    }
-    twips = widthsTwips_.at(static_cast<std::size_t>(shape.control));
-    return 0;
-}
-
-Status QtFormsRuntime::writeWidth(ControlHandle shape, float twips)
-{
-    if (const Status status = widthWriteStatus(shape.control, twips); status < 0) {
-        return status;
-    }
-    widthsTwips_.at(static_cast<std::size_t>(shape.control)) = twips;
     // The left edge stays, so a bar shrinks from the right.
-    QWidget* widget = window_.widget(shape.control);
+    QWidget* widget = window_.widget(shape);
     widget->resize(twipsToPixels(twips), widget->height());
-    if (updateGaugeReading(*widget, shape.control, twips)) {
-        window_.speakIfShown(shape.control);
+    if (updateGaugeReading(*widget, shape, twips)) {
+        window_.speakIfShown(shape);
     }
-    return 0;
-}
-
-void QtFormsRuntime::reseedFromClock()
-{
-    random_.reseed(clock_());
-}
-
-float QtFormsRuntime::nextRandom()
-{
-    return random_.next();
 }
 
 void QtFormsRuntime::messageBox(std::u16string_view prompt)

@@ -11,6 +11,7 @@
 #include "qt/widgets/picture_holder.h"
 #include "qt/widgets/shape_box.h"
 #include "ui/accessible_texts.h"
+#include "ui/control_order.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -131,40 +131,6 @@ void applyStartValues(QWidget& widget, const ControlRow& row)
     widget.setVisible(row.visible);
 }
 
-// Front to back within each container: the controls with a window of their
-// own, then the drawn ones, each group in table order.
-std::vector<const ControlLayout*> frontToBack(std::span<const ControlLayout> layout)
-{
-    std::vector<const ControlLayout*> order;
-    for (const ControlLayout& row : layout) {
-        order.push_back(&row);
-    }
-    std::stable_partition(order.begin(), order.end(),
-                          [](const ControlLayout* row) { return hasOwnWindow(controlKind(row->control)); });
-    return order;
-}
-
-// The controls with a tab index in its order, then the images in table order:
-// the title buttons are images, which have no tab index but the keyboard
-// presses them too.
-std::vector<const ControlLayout*> tabOrder(std::span<const ControlLayout> layout)
-{
-    std::vector<const ControlLayout*> order;
-    for (const ControlLayout& row : layout) {
-        if (row.tabIndex) {
-            order.push_back(&row);
-        }
-    }
-    std::sort(order.begin(), order.end(),
-              [](const ControlLayout* a, const ControlLayout* b) { return *a->tabIndex < *b->tabIndex; });
-    for (const ControlLayout& row : layout) {
-        if (controlKind(row.control) == ControlKind::Image) {
-            order.push_back(&row);
-        }
-    }
-    return order;
-}
-
 // A graphical button holds its picture as its icon.
 void givePicture(QWidget& holder, QPixmap picture)
 {
@@ -181,12 +147,8 @@ void givePicture(QWidget& holder, QPixmap picture)
 
 bool updateGaugeReading(QWidget& widget, Control control, float widthTwips)
 {
-    const std::optional<AccessibleText> text = accessibleText(control);
-    if (!text || text->gaugeSteps == 0) {
-        return false;
-    }
-    const float steps = widthTwips * static_cast<float>(text->gaugeSteps) / static_cast<float>(kGaugeWidthTwips);
-    return static_cast<ShapeBox&>(widget).setReading(static_cast<int>(std::lround(steps)), text->gaugeSteps);
+    const std::optional<GaugeReading> reading = gaugeReading(control, widthTwips);
+    return reading && static_cast<ShapeBox&>(widget).setReading(reading->value, reading->steps);
 }
 
 WindowBuilder::WindowBuilder(const WindowSettings& settings, std::span<const ControlLayout> layout)
@@ -214,17 +176,16 @@ WindowBuilder::WindowBuilder(const WindowSettings& settings, std::span<const Con
         addPictureHolder(held.holder, held.picture);
     }
 
-    const std::vector<const ControlLayout*> stacking = frontToBack(layout);
-    std::for_each(stacking.rbegin(), stacking.rend(),
-                  [this](const ControlLayout* row) { widget(row->control)->raise(); });
+    const std::vector<Control> stacking = frontToBack(layout);
+    std::for_each(stacking.rbegin(), stacking.rend(), [this](Control control) { widget(control)->raise(); });
 
     // The frame, the labels and the picture boxes hold tab indices but never
     // take the focus; chaining them in would hand the focus on to their
     // children out of turn.
     std::vector<QWidget*> focusChain;
-    for (const ControlLayout* row : tabOrder(layout)) {
-        if (widget(row->control)->focusPolicy() != Qt::NoFocus) {
-            focusChain.push_back(widget(row->control));
+    for (Control control : tabOrder(layout)) {
+        if (widget(control)->focusPolicy() != Qt::NoFocus) {
+            focusChain.push_back(widget(control));
         }
     }
     for (std::size_t i = 1; i < focusChain.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "ui/accessible_texts.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -53,4 +54,14 @@ std::optional<AccessibleText> accessibleText(Control control)
         }
     }
     return std::nullopt;
+}
+
+std::optional<GaugeReading> gaugeReading(Control control, float widthTwips)
+{
+    const std::optional<AccessibleText> text = accessibleText(control);
+    if (!text || text->gaugeSteps == 0) {
+        return std::nullopt;
+    }
+    const float steps = widthTwips * static_cast<float>(text->gaugeSteps) / static_cast<float>(kGaugeWidthTwips);
+    return GaugeReading{static_cast<int>(std::lround(steps)), text->gaugeSteps};
 }

@@ -23,3 +23,11 @@ struct AccessibleText {
 };
 
 std::optional<AccessibleText> accessibleText(Control control);
+
+// How many of its steps a gauge fills at a width, rounded as a screen reader
+// reads it; none for a control that is not a gauge.
+struct GaugeReading {
+    int value;
+    int steps;
+};
+std::optional<GaugeReading> gaugeReading(Control control, float widthTwips);

@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/clock_seeded_random.h"
-#include "runtime/forms_runtime.h"
+#include "runtime/checked_forms_runtime.h"
 #include "web/page_timeline.h"
 
 #include <functional>
-#include <vector>
 
 // The runtime on a web page: the same window description, control-call
 // table and accessible texts as the desktop's, drawn with the page's
@@ -33,30 +31,19 @@
 //      time, as it opens; the program takes it over when it has loaded, runs
 //      the Load handler and from then on gets the events (a press before
 //      that, in the first tenths of a second, is lost).
-class BrowserFormsRuntime : public FormsRuntime {
+class BrowserFormsRuntime : public CheckedFormsRuntime {
 public:
     BrowserFormsRuntime(PageTimeline& timeline, std::function<void()> endProgram);
 
-    int liveReferences() const { return liveReferences_; }
-
-    ControlHandle acquire(Control control) override;
-    void release(ControlHandle handle) override;
-    Status item(ControlHandle array, std::int16_t index, ControlHandle& element) override;
-    Status writeCaption(ControlHandle label, std::u16string_view text) override;
-    Status writeVisible(ControlHandle control, bool visible) override;
-    Status writeEnabled(ControlHandle button, bool enabled) override;
-    Status readWidth(ControlHandle shape, float& twips) override;
-    Status writeWidth(ControlHandle shape, float twips) override;
-    void reseedFromClock() override;
-    float nextRandom() override;
     void messageBox(std::u16string_view prompt) override;
     void end() override;
 
 private:
+    void showCaption(Control label, std::u16string_view text) override;
+    void showVisible(Control control, bool visible) override;
+    void showEnabled(Control button, bool enabled) override;
+    void showWidth(Control shape, float twips) override;
+
     PageTimeline& timeline_;
     std::function<void()> endProgram_;
-    // Widths in twips as last written; the page holds them in pixels.
-    std::vector<float> widthsTwips_;
-    int liveReferences_ = 0;
-    ClockSeededRandom random_;
 };
