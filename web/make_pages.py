@@ -28,10 +28,12 @@ def first_frame_pictures(window: dict) -> list:
                                   if row["firstFrame"] and row["picture"]]
 
 
-def preloads(args: argparse.Namespace, window: dict) -> str:
-    """Links that start the first frame's pictures and font loading with the
-    page, not once its window is laid out."""
-    links = ['<link rel="preload" href="fonts/window-gothic.ttf" as="font" type="font/ttf" crossorigin>']
+def preloads(window: dict) -> str:
+    """Links that start the first frame's pictures loading with the page, not
+    once its window is laid out. Nothing else is asked for before that frame
+    (a browser opens few connections to one server at a time): the font
+    comes with the first layout that needs it, the program after the frame."""
+    links = []
     for name in first_frame_pictures(window):
         double = name.replace(".", "@2x.", 1)
         links.append(f'<link rel="preload" as="image" href="pictures/{name}" '
@@ -39,16 +41,22 @@ def preloads(args: argparse.Namespace, window: dict) -> str:
     return "\n".join(links) + "\n"
 
 
-def early_compile(program: Path) -> str:
-    """The program's code compiles while the rest of the page loads; the
-    program takes the compiled module when it starts."""
+def program_after_first_frame(program: Path) -> str:
+    """The program loads, compiles and takes the window over once the page
+    has drawn the title, so that it does not hold up the first frame. Its
+    code is fetched and compiled beside its script, not after it."""
     wasm = program.with_suffix(".wasm").name
-    return (f'<link rel="preload" href="{wasm}" as="fetch" type="application/wasm" crossorigin>\n'
-            "<script>const compiling = WebAssembly.compileStreaming(fetch('" + wasm + "'));\n"
-            "var Module = { instantiateWasm(imports, receive) {\n"
-            "  compiling.then((module) => WebAssembly.instantiate(module, imports).then((i) => receive(i, module)));\n"
-            "  return {};\n"
-            "} };</script>")
+    return inline_script("miracortePage.afterFirstFrame(() => {\n"
+                         f"  const compiling = WebAssembly.compileStreaming(fetch('{wasm}'));\n"
+                         "  globalThis.Module = { instantiateWasm(imports, receive) {\n"
+                         "    compiling.then((module) => WebAssembly.instantiate(module, imports))\n"
+                         "      .then((instance) => receive(instance));\n"
+                         "    return {};\n"
+                         "  } };\n"
+                         "  const script = document.createElement('script');\n"
+                         f"  script.src = '{program.name}';\n"
+                         "  document.body.append(script);\n"
+                         "});")
 
 
 def main() -> None:
@@ -74,10 +82,10 @@ def main() -> None:
         parts = {
             "@ICON@": icon,
             "@STYLE@": f"<style>{args.css.read_text(encoding='utf-8')}</style>",
-            "@EARLY@": preloads(args, window) + early_compile(args.program),
+            "@EARLY@": preloads(window),
             "@FILES@": drawn_early,
             "@PAGE_SCRIPT@": inline_script(args.page_script.read_text(encoding="utf-8")),
-            "@PROGRAM@": f'<script async src="{args.program.name}"></script>',
+            "@PROGRAM@": program_after_first_frame(args.program),
         }
     else:
         files = {f"pictures/{p.name}": data_url(p) for p in sorted(args.pictures.iterdir())

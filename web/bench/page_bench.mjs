@@ -44,16 +44,23 @@ function probe(names) {
     requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);
+  // The game's page: when its program has taken the window over.
+  new MutationObserver(() => {
+    if (document.body && document.body.dataset.ready === 'true' && globalThis.programReady === undefined) {
+      globalThis.programReady = performance.now();
+    }
+  }).observe(document, { subtree: true, attributeFilter: ['data-ready'] });
 }
 
-async function firstFrame(browser, url) {
+async function firstFrame(browser, url, hasProgram) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
   await page.evaluateOnNewDocument(probe, kTitlePictures);
   await page.goto(url);
   await page.waitForFunction(() => globalThis.firstTitleFrame !== undefined);
-  const time = await page.evaluate(() => globalThis.firstTitleFrame);
+  if (hasProgram) await page.waitForFunction(() => globalThis.programReady !== undefined);
+  const time = await page.evaluate(() => ({ frame: globalThis.firstTitleFrame, ready: globalThis.programReady }));
   await context.close();
   return time;
 }
@@ -116,10 +123,14 @@ const floorFolder = mkdtempSync(join(tmpdir(), 'miracorte-floor-'));
 writeFloor(floorFolder);
 const floor = await serve(floorFolder);
 
-const times = { game: [], floor: [] };
+const times = { game: [], floor: [], ready: [] };
 for (let round = 0; round < kRounds; ++round) {
   const order = round % 2 ? ['floor', 'game'] : ['game', 'floor'];
-  for (const which of order) times[which].push(await firstFrame(browser, which === 'game' ? game.url : floor.url));
+  for (const which of order) {
+    const { frame, ready } = await firstFrame(browser, which === 'game' ? game.url : floor.url, which === 'game');
+    times[which].push(frame);
+    if (ready !== undefined) times.ready.push(ready);
+  }
 }
 
 const page = await browser.newPage();
@@ -146,6 +157,12 @@ console.log(`navigation to the title's first frame, ${kRounds} rounds each, inte
 console.log(`  game  min ${ms(g.min)}  median ${ms(g.median)}  max ${ms(g.max)}`);
 console.log(`  floor min ${ms(f.min)}  median ${ms(f.median)}  max ${ms(f.max)}`);
 console.log(`  ratio of medians ${(g.median / f.median).toFixed(2)} (target 1.2)`);
+// Each round's two pages load side by side in time, so a round's ratio is
+// less moved by what else the machine does than the medians are.
+const paired = spread(times.game.map((time, round) => time / times.floor[round]));
+console.log(`  ratio in each round: median ${paired.median.toFixed(2)}  min ${paired.min.toFixed(2)}  max ${paired.max.toFixed(2)}`);
+const r = spread(times.ready);
+console.log(`navigation to the program's taking the window over: min ${ms(r.min)}  median ${ms(r.median)}  max ${ms(r.max)}`);
 console.log(`size: .wasm + .js ${kib(raw(program.slice(0, 2)))}, gzip ${kib(gzip(program.slice(0, 2)))} (target 200 KiB); `
   + `with index.html (the page's script and style) gzip ${kib(gzip(program))}`);
 console.log(`  apart: pictures ${kib(raw(pictures))} (gzip ${kib(gzip(pictures))}), `

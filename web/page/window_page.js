@@ -313,9 +313,10 @@ globalThis.miracortePage = (() => {
   // --- whole window: scale, boxes, end -------------------------------------
 
   // At one CSS pixel per pixel where the window fits, else scaled down whole.
+  // Run when the page or the window has been laid out (see present), so it
+  // reads sizes without laying anything out again.
   function fitToScreen() {
     if (!windowElement || ended) return;
-    windowElement.style.transform = '';
     const width = windowElement.offsetWidth;
     const height = windowElement.offsetHeight;
     const screen = document.documentElement;
@@ -390,7 +391,15 @@ globalThis.miracortePage = (() => {
     again.focus();
   }
 
-  // Once the first frame is drawn, hidden controls are laid out and their
+  // Work that would compete with the title's first frame waits for it: its
+  // pictures decoded, and a frame drawn with them.
+  function afterFirstFrame(work) {
+    const shown = client ? [...client.querySelectorAll('img.picture[src]')] : [];
+    Promise.all(shown.map((image) => image.decode().catch(() => {})))
+      .then(() => requestAnimationFrame(() => setTimeout(work)));
+  }
+
+  // Once the program runs the window, hidden controls are laid out and their
   // pictures load and decode, so the first game opens as fast as later ones.
   function warmWhileIdle() {
     client.classList.remove('before-first-frame');
@@ -422,13 +431,14 @@ globalThis.miracortePage = (() => {
     listenToPointer();
   }
 
+  const fitWhenResized = new ResizeObserver(fitToScreen);
+
+  // Nothing here reads a size or a place: the first frame is laid out once.
   function present() {
     if (!windowElement.hidden) return;
     windowElement.hidden = false;
-    fitToScreen();
-    focusFirstReachable();
+    fitWhenResized.observe(windowElement);
     document.body.dataset.shown = 'true';
-    requestAnimationFrame(() => setTimeout(warmWhileIdle));
   }
 
   const page = {
@@ -445,6 +455,9 @@ globalThis.miracortePage = (() => {
     },
     show() {
       present();
+      if (!reachable(focusedControl())) focusFirstReachable();
+      // After the program, which would otherwise wait for their files.
+      afterFirstFrame(warmWhileIdle);
       ready = true;
       document.body.dataset.ready = 'true';
     },
@@ -463,10 +476,11 @@ globalThis.miracortePage = (() => {
     },
     showBox,
     end,
+    afterFirstFrame,
   };
 
   listenToKeys();
-  window.addEventListener('resize', fitToScreen);
+  fitWhenResized.observe(document.documentElement);
   // Drawn from the description written at build time, before the program
   // has loaded; what the player presses before it has taken over is lost.
   if (globalThis.miracorteWindow) {
