@@ -95,8 +95,17 @@ title_drawn() {
     [[ $(differing_pixels "$artifact_dir/title-screen.png[$area]" "$title_screenshot") == 0 ]]
 }
 
+# Under the leak checker: Qt's Wayland client loads Mesa's EGL driver, which
+# leaks a block and is unloaded before the check, so no suppression can name
+# it. Leaks are left unchecked here alone; the same program is checked for
+# them on X11 and offscreen by every other test.
+sanitizer_env=()
+if [[ $(ldd "$program") == *libasan* ]]; then
+  sanitizer_env=(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+fi
+
 # Qt would fall back to X11 if it could; without DISPLAY it cannot.
-env -u DISPLAY QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+env -u DISPLAY QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${sanitizer_env[@]}" \
   LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$session_dir/lsan-suppressions.txt" "$program" >"$artifact_dir/program.log" 2>&1 &
 program_pid=$!
 wait_until 60 "the game window on the compositor, $CLIENT_SIZE" window_mapped
