@@ -6,46 +6,13 @@ title, says on stdout when the exit message box shows, and once a line comes
 on stdin (the caller has looked at the box) presses the box's only button.
 Usage: press_on_bus.py PROGRAM_NAME"""
 import sys
-import time
 
 import pyatspi
+from accessible_tree import fail, game, nodes, wait_for
 from gi.repository import Gio, GLib
-
-# Only hang guards: each wait ends as soon as what it waits for is there.
-LIMIT_SECONDS = 30
-POLL_SECONDS = 0.05
 
 EXIT_BUTTON = "おわる"
 EXIT_MESSAGE = "終了します"
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, found):
-    deadline = time.monotonic() + LIMIT_SECONDS
-    while time.monotonic() < deadline:
-        result = found()
-        if result:
-            return result
-        time.sleep(POLL_SECONDS)
-    fail("waited %ss for %s" % (LIMIT_SECONDS, what))
-
-
-def game(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def nodes(root):
-    yield root
-    for child in root:
-        if child is not None:
-            yield from nodes(child)
 
 
 def shown(root, role, name=None):

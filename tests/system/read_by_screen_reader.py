@@ -8,14 +8,10 @@ press_all: presses every button of the game window by its accessible
 action, hidden, disabled and covered ones too, while a message box is open.
 Usage: read_by_screen_reader.py PROGRAM_NAME play|press_all"""
 import sys
-import time
 
 import pyatspi
+from accessible_tree import fail, game, nodes, wait_for
 from gi.repository import GLib
-
-# Only hang guards: each wait ends as soon as what it waits for is there.
-LIMIT_SECONDS = 30
-POLL_SECONDS = 0.05
 
 TITLE = [
     ("push button", "ゲームスタート"),
@@ -34,37 +30,6 @@ FIRST_LINE = "ミラコルテへようこそ。▼"
 SECOND_LINE = "ルールは知ってますよね？▼"
 
 heard = []
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, found):
-    deadline = time.monotonic() + LIMIT_SECONDS
-    while time.monotonic() < deadline:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        result = found()
-        if result:
-            return result
-        time.sleep(POLL_SECONDS)
-    fail("waited %ss for %s" % (LIMIT_SECONDS, what))
-
-
-def game(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def nodes(root):
-    yield root
-    for child in root:
-        if child is not None:
-            yield from nodes(child)
 
 
 def showing(node):
