@@ -91,6 +91,25 @@ test('a match by touch on a phone, the window scaled down whole', async () => {
   }
 });
 
+test('the window fits the screen again when the screen turns or grows', async () => {
+  const page = await openPage(browser, scripted.url);
+  const windowBox = () => page.evaluate(() => {
+    const rect = document.querySelector('.window').getBoundingClientRect();
+    return { right: rect.right, bottom: rect.bottom, width: rect.width };
+  });
+  const fullWidth = (await windowBox()).width;
+  for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    await page.setViewport({ ...viewport, deviceScaleFactor: 1 });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const box = await windowBox();
+    assert.ok(box.right <= viewport.width + 0.5 && box.bottom <= viewport.height + 0.5, JSON.stringify(box));
+  }
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  assert.equal((await windowBox()).width, fullWidth, 'back at one CSS pixel per pixel');
+  await page.close();
+});
+
 test('a match by keyboard alone, on the page as shipped', async () => {
   const page = await openPage(browser, real.url);
   const usedPointer = [];
