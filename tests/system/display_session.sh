@@ -113,16 +113,23 @@ start_program() {
   wait_until 60 "the game window" main_window_shown
 }
 
-# Usage: start_session PROGRAM ARTIFACT_DIR
-start_session() {
+# The program, a fresh artifact folder, a working folder, and what stops it
+# all on leaving: stop_everything, or a session's own function that calls it.
+# Usage: prepare_session PROGRAM ARTIFACT_DIR [STOP_FUNCTION]
+prepare_session() {
   program=$1
   artifact_dir=$2
   require_tools
   work_dir=$(mktemp -d)
-  trap stop_everything EXIT
+  trap "${3:-stop_everything}" EXIT
   trap 'exit 1' INT TERM HUP
   mkdir -p "$artifact_dir"
   rm -f "$artifact_dir"/*.png "$artifact_dir"/*.log
+}
+
+# Usage: start_session PROGRAM ARTIFACT_DIR
+start_session() {
+  prepare_session "$1" "$2"
   start_display
   start_window_manager
   set_desktop_resolution

@@ -53,14 +53,7 @@ start_orca() {
   wait_until 60 "Orca to start speaking" grep -qs "SPEECH OUTPUT" "$artifact_dir/orca-debug.log"
 }
 
-program=$1
-artifact_dir=$2
-require_tools
-work_dir=$(mktemp -d)
-trap stop_speech EXIT
-trap 'exit 1' INT TERM HUP
-mkdir -p "$artifact_dir"
-rm -f "$artifact_dir"/*.png "$artifact_dir"/*.log
+prepare_session "$1" "$2" stop_speech
 private_speech_setup
 start_display
 start_window_manager
