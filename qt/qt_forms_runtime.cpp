@@ -4,32 +4,24 @@
 
 #include "qt/qt_conversions.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 
 QtFormsRuntime::QtFormsRuntime(const WindowSettings& settings, std::span<const ControlLayout> layout,
-                               std::function<void()> endProgram, ClockReading clock)
-    : CheckedFormsRuntime(clock),
-      window_(settings, layout),
-      title_(settings.caption),
-      endProgram_(std::move(endProgram))
+                               ClockReading clock)
+    : CheckedFormsRuntime(clock), window_(settings, layout), title_(settings.caption)
 {
 }
 
 void QtFormsRuntime::showCaption(Control label, std::u16string_view text)
 {
-    static_cast<QLabel*>(window_.widget(label))->setText(toQString(text));
-    window_.speakIfShown(label);
+    qobject_cast<QLabel*>(window_.widget(label))->setText(toQString(text));
 }
 
 void QtFormsRuntime::showVisible(Control control, bool visible)
 {
-    QWidget* widget = window_.widget(control);
-    const bool wasShown = widget->isVisible();
-    widget->setVisible(visible);
-    if (!wasShown) {
-        window_.speakIfShown(control);
-    }
+    window_.widget(control)->setVisible(visible);
 }
 
 void QtFormsRuntime::showEnabled(Control button, bool enabled)
@@ -42,24 +34,34 @@ void QtFormsRuntime::showWidth(Control shape, float twips)
     // The left edge stays, so a bar shrinks from the right.
     QWidget* widget = window_.widget(shape);
     widget->resize(twipsToPixels(twips), widget->height());
-    if (updateGaugeReading(*widget, shape, twips)) {
-        window_.speakIfShown(shape);
+    updateGaugeReading(*widget, shape, twips);
+}
+
+void QtFormsRuntime::showFocus(std::optional<Control> control)
+{
+    if (control) {
+        QWidget* widget = window_.widget(*control);
+        if (!widget->hasFocus()) {
+            widget->setFocus(Qt::OtherFocusReason);
+        }
+    } else if (QWidget* focused = window_.form().focusWidget()) {
+        focused->clearFocus();
     }
 }
 
-void QtFormsRuntime::messageBox(std::u16string_view prompt)
+void QtFormsRuntime::announce(std::u16string_view text)
 {
-    showBox(QMessageBox::NoIcon, prompt);
+    // Nothing to tell while no assistive technology listens.
+    if (QAccessible::isActive()) {
+        window_.announcer().say(toQString(text));
+    }
 }
 
-void QtFormsRuntime::showBox(QMessageBox::Icon icon, std::u16string_view text) const
+QtFormsRuntime::BoxClosed QtFormsRuntime::showBox(std::u16string_view text, bool error)
 {
-    QMessageBox box(icon, toQString(title_), toQString(text), QMessageBox::Ok, &window_.form());
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, toQString(title_), toQString(text),
+                    QMessageBox::Ok, &window_.form());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-}
-
-void QtFormsRuntime::end()
-{
-    endProgram_();
+    return BoxClosed::Already;
 }

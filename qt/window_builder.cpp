@@ -202,19 +202,6 @@ QWidget* WindowBuilder::widget(Control control) const
 // A spoken control says what a screen reader reads of it: its name, and a
 // gauge its reading after it. Nothing is gathered while no assistive
 // technology listens.
-void WindowBuilder::speakIfShown(Control control)
-{
-    const std::optional<AccessibleText> text = accessibleText(control);
-    QWidget* holder = widget(control);
-    if (!QAccessible::isActive() || !text || !text->spoken || !holder->isVisible()) {
-        return;
-    }
-    const QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(holder);
-    const QString value = reading->text(QAccessible::Value);
-    announcer_->add(value.isEmpty() ? reading->text(QAccessible::Name)
-                                    : reading->text(QAccessible::Name) + u' ' + value);
-}
-
 void WindowBuilder::addPictureHolder(Control control, std::string_view picture)
 {
     QWidget* holder = widget(control);

@@ -30,9 +30,6 @@ public:
     QWidget* widget(Control control) const;
     // The control a widget stands for, if it is one of the window's.
     std::optional<Control> control(const QWidget* widget) const;
-    // Gathers what a spoken control says as it shows or changes, to be said
-    // once the program has answered the input.
-    void speakIfShown(Control control);
     Announcer& announcer() const { return *announcer_; }
 
     // Gives their pictures to the control and to what shows with it, so

@@ -4,14 +4,7 @@
 
 #include "runtime/control_calls.h"
 
-#include <cstddef>
-
-CheckedFormsRuntime::CheckedFormsRuntime(ClockReading clock) : clock_(clock)
-{
-    for (const ControlRow& row : controlSet()) {
-        widthsTwips_.push_back(row.widthTwips);
-    }
-}
+CheckedFormsRuntime::CheckedFormsRuntime(ClockReading clock) : clock_(clock) {}
 
 ControlHandle CheckedFormsRuntime::acquire(Control control)
 {
@@ -38,6 +31,8 @@ Status CheckedFormsRuntime::writeCaption(ControlHandle label, std::u16string_vie
     if (const Status status = callStatus(label.control, ControlMethod::CaptionWrite); status < 0) {
         return status;
     }
+    states_[label.control].caption = text;
+    spoken_.captionWritten(states_, label.control);
     showCaption(label.control, text);
     return 0;
 }
@@ -47,6 +42,9 @@ Status CheckedFormsRuntime::writeVisible(ControlHandle control, bool visible)
     if (const Status status = callStatus(control.control, ControlMethod::VisibleWrite); status < 0) {
         return status;
     }
+    const bool wasShown = states_.shows(control.control);
+    states_[control.control].visible = visible;
+    spoken_.visibleWritten(states_, control.control, wasShown);
     showVisible(control.control, visible);
     return 0;
 }
@@ -56,6 +54,7 @@ Status CheckedFormsRuntime::writeEnabled(ControlHandle button, bool enabled)
     if (const Status status = callStatus(button.control, ControlMethod::EnabledWrite); status < 0) {
         return status;
     }
+    states_[button.control].enabled = enabled;
     showEnabled(button.control, enabled);
     return 0;
 }
@@ -65,7 +64,7 @@ Status CheckedFormsRuntime::readWidth(ControlHandle shape, float& twips)
     if (const Status status = callStatus(shape.control, ControlMethod::WidthRead); status < 0) {
         return status;
     }
-    twips = widthsTwips_.at(static_cast<std::size_t>(shape.control));
+    twips = states_[shape.control].widthTwips;
     return 0;
 }
 
@@ -74,7 +73,9 @@ Status CheckedFormsRuntime::writeWidth(ControlHandle shape, float twips)
     if (const Status status = widthWriteStatus(shape.control, twips); status < 0) {
         return status;
     }
-    widthsTwips_.at(static_cast<std::size_t>(shape.control)) = twips;
+    const float oldTwips = states_[shape.control].widthTwips;
+    states_[shape.control].widthTwips = twips;
+    spoken_.widthWritten(states_, shape.control, oldTwips);
     showWidth(shape.control, twips);
     return 0;
 }
@@ -87,4 +88,29 @@ void CheckedFormsRuntime::reseedFromClock()
 float CheckedFormsRuntime::nextRandom()
 {
     return random_.next();
+}
+
+void CheckedFormsRuntime::messageBox(std::u16string_view prompt)
+{
+    openBox(prompt, false);
+}
+
+void CheckedFormsRuntime::showErrorReport(std::u16string_view text)
+{
+    openBox(text, true);
+}
+
+void CheckedFormsRuntime::openBox(std::u16string_view text, bool error)
+{
+    boxOpen_ = true;
+    if (showBox(text, error) == BoxClosed::Already) {
+        boxOpen_ = false;
+    }
+}
+
+void CheckedFormsRuntime::end()
+{
+    if (endProgram_) {
+        endProgram_();
+    }
 }

@@ -16,8 +16,8 @@ int pageId(Control control)
 
 } // namespace
 
-BrowserFormsRuntime::BrowserFormsRuntime(PageTimeline& timeline, std::function<void()> endProgram)
-    : CheckedFormsRuntime(systemClockReading), timeline_(timeline), endProgram_(std::move(endProgram))
+BrowserFormsRuntime::BrowserFormsRuntime(PageTimeline& timeline)
+    : CheckedFormsRuntime(systemClockReading), timeline_(timeline)
 {
 }
 
@@ -44,12 +44,18 @@ void BrowserFormsRuntime::showWidth(Control shape, float twips)
     });
 }
 
-void BrowserFormsRuntime::messageBox(std::u16string_view prompt)
+void BrowserFormsRuntime::showFocus(std::optional<Control> control)
 {
-    timeline_.playBox([text = utf8(prompt)] { mc_page_show_box(text.c_str(), false); });
+    timeline_.play([id = control ? pageId(*control) : -1] { mc_page_focus(id); });
 }
 
-void BrowserFormsRuntime::end()
+void BrowserFormsRuntime::announce(std::u16string_view text)
 {
-    endProgram_();
+    timeline_.play([text = utf8(text)] { mc_page_announce(text.c_str()); });
+}
+
+BrowserFormsRuntime::BoxClosed BrowserFormsRuntime::showBox(std::u16string_view text, bool error)
+{
+    timeline_.playBox([text = utf8(text), error] { mc_page_show_box(text.c_str(), error); });
+    return BoxClosed::Later;
 }

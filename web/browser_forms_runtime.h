@@ -5,45 +5,47 @@
 #include "runtime/checked_forms_runtime.h"
 #include "web/page_timeline.h"
 
-#include <functional>
-
 // The runtime on a web page: the same window description, control-call
-// table and accessible texts as the desktop's, drawn with the page's
-// elements by web/page/window_page.js.
+// table, accessible texts and session as the desktop's, drawn with the
+// page's elements by web/page/window_page.js.
 //
-// Does as the desktop runtime does:
+// Implemented, as every runtime answers:
 //  [x] every control placed from the window description in pixels, with its
-//      colours, font, caption, picture (@2x on dense screens), stacking;
-//  [x] the property calls answered with the same statuses from the same table;
-//  [x] pointer, touch (a tap moves the pointer there, then clicks), the same
-//      Tab order and Space/Return presses, the same accessible names and roles;
-//  [x] the clock-seeded random source.
+//      colours, font, caption, picture (the double-density file on dense
+//      screens) and stacking; the property calls' statuses from the shared
+//      control-call table;
+//  [x] the player's input handed to the session as it is: the pointer over
+//      the window or an image, clicks and taps (a tap moves the pointer
+//      there, then clicks), and every key; where the focus goes and what a
+//      key presses is the session's;
+//  [x] the focus shown where the session puts it; what a press changed read
+//      out through one live region;
+//  [x] assistive technology's press only where the pointer could press.
 // Answers differently, because a page is not a desktop:
 //  [ ] the window frame is drawn in the page: caption and close box, which
-//      runs the window's Unload path as the desktop's close box does;
+//      runs the window's Unload path as the desktop's close box does; the
+//      close box has no key, as the window manager's has none;
 //  [ ] a page cannot block, so the message box does not hold the handler:
 //      the page shows the box at once and plays what the handler did after
-//      it only when the box is closed (see PageTimeline), which the player
-//      cannot tell from a box that holds the handler;
+//      it only when the box is closed (see PageTimeline); its keys go to the
+//      session, which gives OK for Return, Space and Escape;
 //  [ ] ending the program takes the window off the page and leaves one line
 //      saying so, with a way to start again; there is no exit status to read;
 //  [ ] the page draws the window from the same description, written at build
-//      time, as it opens; the program takes it over when it has loaded, runs
-//      the Load handler and from then on gets the events (a press before
-//      that, in the first tenths of a second, is lost).
+//      time, as it opens; the program takes it over when it has loaded.
 class BrowserFormsRuntime : public CheckedFormsRuntime {
 public:
-    BrowserFormsRuntime(PageTimeline& timeline, std::function<void()> endProgram);
+    explicit BrowserFormsRuntime(PageTimeline& timeline);
 
-    void messageBox(std::u16string_view prompt) override;
-    void end() override;
+    void showFocus(std::optional<Control> control) override;
+    void announce(std::u16string_view text) override;
 
 private:
     void showCaption(Control label, std::u16string_view text) override;
     void showVisible(Control control, bool visible) override;
     void showEnabled(Control button, bool enabled) override;
     void showWidth(Control shape, float twips) override;
+    BoxClosed showBox(std::u16string_view text, bool error) override;
 
     PageTimeline& timeline_;
-    std::function<void()> endProgram_;
 };

@@ -14,6 +14,10 @@ void mc_page_set_enabled(int control, bool enabled);
 void mc_page_set_caption(int control, const char* text);
 // A gauge's reading goes with its width; steps 0 when it has none.
 void mc_page_set_width(int control, int pixels, int reading, int steps);
+// The focus on a control, or on none (-1).
+void mc_page_focus(int control);
+// Read out by a screen reader, whatever has the focus.
+void mc_page_announce(const char* text);
 // A modal box titled with the window caption; the page calls mc_box_closed().
 void mc_page_show_box(const char* text, bool error);
 // The window leaves the page, which says that the program has ended.

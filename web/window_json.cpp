@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "web/window_json.h"
 
+#include "runtime/player_input.h"
 #include "ui/accessible_texts.h"
 #include "ui/control_order.h"
 #include "ui/pixel_layout.h"
@@ -11,13 +12,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kKindNames = {
-    "Form", "Frame", "PictureBox", "CommandButton", "Label", "Image", "Shape", "ControlArray",
-};
+// The page's names of the keys the session answers; any other is stray.
+// clang-format off
+constexpr std::array<std::pair<std::string_view, Key>, 6> kKeyNames = {{
+    {"Tab", Key::Tab}, {"BackTab", Key::BackTab}, {" ", Key::Space}, {"Enter", Key::Return},
+    {"Escape", Key::Escape}, {"Other", Key::Other},
+}};
+// clang-format on
 
 class JsonObject {
 public:
@@ -94,14 +100,6 @@ private:
     std::string& out_;
 };
 
-// On the page, as on the desktop, only the buttons and the images take the
-// focus: the page makes them pressable by key.
-bool takesFocus(Control control)
-{
-    const ControlKind kind = controlKind(control);
-    return kind == ControlKind::CommandButton || kind == ControlKind::Image;
-}
-
 int positionIn(const std::vector<Control>& order, Control control)
 {
     return static_cast<int>(std::find(order.begin(), order.end(), control) - order.begin());
@@ -114,15 +112,14 @@ void writeAccessibleText(JsonObject& object, Control control)
     }
 }
 
-void writeControl(std::string& out, const ControlLayout& layout, const std::vector<Control>& stacking,
-                  const std::vector<Control>& tabs)
+void writeControl(std::string& out, const ControlLayout& layout, const std::vector<Control>& stacking)
 {
     const ControlRow& row = controlRow(layout.control);
     const PixelRect rect = pixelRect(layout.geometry);
     JsonObject object(out);
     object.field("id", static_cast<int>(layout.control))
         .field("name", row.name)
-        .field("kind", kKindNames.at(static_cast<std::size_t>(row.kind)))
+        .field("kind", controlKindName(row.kind))
         .field("parent", static_cast<int>(row.container))
         .field("left", rect.left)
         .field("top", rect.top)
@@ -145,10 +142,6 @@ void writeControl(std::string& out, const ControlLayout& layout, const std::vect
     if (layout.font) {
         object.field("font", *layout.font);
     }
-    if (const int tab = positionIn(tabs, layout.control);
-        takesFocus(layout.control) && tab < static_cast<int>(tabs.size())) {
-        object.field("tab", tab);
-    }
     writeAccessibleText(object, layout.control);
 }
 
@@ -163,7 +156,6 @@ std::string windowJson(const WindowSettings& window, std::span<const ControlLayo
 {
     const PixelRect client = clientRect(window);
     const std::vector<Control> stacking = frontToBack(layout);
-    const std::vector<Control> tabs = tabOrder(layout);
     std::string out;
     {
         JsonObject object(out);
@@ -173,16 +165,20 @@ std::string windowJson(const WindowSettings& window, std::span<const ControlLayo
             .field("font", window.font)
             .field("picture", window.picture)
             .field("icon", window.icon)
-            .field("form", static_cast<int>(form))
-            .field("mouseMove", static_cast<int>(Event::MouseMove))
-            .field("click", static_cast<int>(Event::Click));
+            .field("form", static_cast<int>(form));
+        {
+            JsonObject keys(object.raw("keys"));
+            for (const auto& [name, key] : kKeyNames) {
+                keys.field(name, static_cast<int>(key));
+            }
+        }
         std::string& list = object.raw("controls");
         list += '[';
         for (const ControlLayout& row : layout) {
             if (list.back() != '[') {
                 list += ',';
             }
-            writeControl(list, row, stacking, tabs);
+            writeControl(list, row, stacking);
         }
         list += ']';
     }

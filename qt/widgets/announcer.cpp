@@ -11,13 +11,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void Announcer::sayPending()
+void Announcer::say(const QString& text)
 {
-    if (pending_.isEmpty()) {
-        return;
-    }
-    setAccessibleName(pending_.join(u' '));
-    pending_.clear();
+    setAccessibleName(text);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

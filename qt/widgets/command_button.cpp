@@ -23,14 +23,15 @@ void CommandButton::paintEvent(QPaintEvent* event)
     }
 }
 
+// Keys go on to the window, whose session says what they press.
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    event->ignore();
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
 }
 
 bool CommandButton::event(QEvent* event)

@@ -4,9 +4,9 @@
 
 #include <QPushButton>
 
-// A push button that Return and Enter press as well as Space, without being
-// the window's default button, and that draws the clear focus frame once the
-// keyboard is in use.
+// A push button that leaves its keys to the window, never the window's
+// default button, and that draws the clear focus frame once the keyboard is
+// in use.
 class CommandButton : public QPushButton {
     Q_OBJECT
 
@@ -17,4 +17,5 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/widgets/focus_frame.h"
 
+#include "qt/widgets/player_keys.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
@@ -45,18 +47,12 @@ void noteKeyboardUse(QWidget& widget, const QEvent& event)
         return;
     }
     const auto& key = static_cast<const QKeyEvent&>(event);
-    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     QWidget* window = widget.window();
     // Tab onto the only control there is moves no focus, so Qt would not
     // note it.
-    if ((tab || isPressKey(key)) && !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (keyMeaning(toKey(key), key.isAutoRepeat()) != KeyMeaning::None
+        && !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
         window->setAttribute(Qt::WA_KeyboardFocusChange);
         widget.update();
     }
-}
-
-bool isPressKey(const QKeyEvent& event)
-{
-    const int key = event.key();
-    return !event.isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
 }

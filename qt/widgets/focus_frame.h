@@ -17,6 +17,3 @@ void drawFocusFrame(QPainter& painter, const QWidget& widget);
 // show. Called for every event a control receives; only Tab, Shift+Tab and
 // the press keys count.
 void noteKeyboardUse(QWidget& widget, const QEvent& event);
-
-// Space, Return and Enter press a control; held keys repeat nothing.
-bool isPressKey(const QKeyEvent& event);

@@ -3,6 +3,7 @@
 #include "qt/widgets/form_widget.h"
 
 #include "qt/widgets/focus_frame.h"
+#include "qt/widgets/player_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,66 +35,26 @@ void FormWidget::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool FormWidget::reachesByKeyboard(const QWidget* control) const
-{
-    if (control == nullptr || control == this || !isAncestorOf(control)) {
-        return false;
-    }
-    const bool takesTab = (control->focusPolicy() & Qt::TabFocus) != 0;
-    // childAt() finds only what shows, in front.
-    return takesTab && control->isEnabled() && childAt(control->mapTo(this, control->rect().center())) == control;
-}
-
 bool FormWidget::pressableNow(const QWidget& control)
 {
     const auto* form = qobject_cast<const FormWidget*>(control.window());
-    return form != nullptr && QApplication::activeModalWidget() == nullptr && form->reachesByKeyboard(&control);
+    return form != nullptr && form->pressable_ && QApplication::activeModalWidget() == nullptr
+        && form->pressable_(control);
 }
 
-void FormWidget::focusFirstReachable()
-{
-    for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
-        if (reachesByKeyboard(control)) {
-            control->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
-}
-
-void FormWidget::focusInPlaceOf(const QWidget& lost)
-{
-    QWidget* successor = childAt(lost.mapTo(this, lost.rect().center()));
-    if (reachesByKeyboard(successor)) {
-        successor->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    focusFirstReachable();
-}
-
+// Qt asks this for Tab and Shift+Tab, and also when it hides or disables the
+// focused control; the session moves the focus after the handler then.
 bool FormWidget::focusNextPrevChild(bool next)
 {
-    QWidget* start = focusWidget() != nullptr ? focusWidget() : this;
-    QWidget* control = start;
-    do {
-        control = next ? control->nextInFocusChain() : control->previousInFocusChain();
-        if (reachesByKeyboard(control)) {
-            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    } while (control != start);
-    return false;
+    const QWidget* focused = focusWidget();
+    if (focused == nullptr || (focused->isVisible() && focused->isEnabled())) {
+        emit keyPressed(next ? Key::Tab : Key::BackTab, false);
+    }
+    return true;
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event)
 {
-    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (focusWidget() == nullptr && (tab || isPressKey(*event))) {
-        noteKeyboardUse(*this, *event);
-        emit bareKeyPressed();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    noteKeyboardUse(*this, *event);
+    emit keyPressed(toKey(*event), event->isAutoRepeat());
 }

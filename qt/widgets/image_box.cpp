@@ -42,13 +42,10 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+// Keys go on to the window, whose session says what they press.
 void ImageBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!isPressKey(*event)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    activate();
+    event->ignore();
 }
 
 bool ImageBox::event(QEvent* event)

@@ -7,15 +7,15 @@
 // A picture drawn on its container's surface at its own size; where it is
 // transparent the container shows through. It takes the pointer: MouseMove
 // while the pointer moves over it, Click for a left press and release on it.
-// Tab reaches it, and Space, Return or Enter activate it; what that stands
-// for is up to whoever listens.
+// Tab reaches it; its keys go on to the window. Assistive technology's press
+// activates it; what that stands for is up to whoever listens.
 class ImageBox : public PictureHolder {
     Q_OBJECT
 
 public:
     explicit ImageBox(QWidget* parent);
 
-    // What Space or Return do; assistive technology presses it this way.
+    // Assistive technology presses it this way.
     void activate() { emit activated(); }
 
 signals:

@@ -5,7 +5,6 @@
 #include "runtime/control_calls.h"
 
 #include <cstddef>
-#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,25 +71,20 @@ std::u16string fromUtf8(std::string_view text)
     return out;
 }
 
-MemoryRuntime::MemoryRuntime()
+MemoryRuntime::MemoryRuntime() : CheckedFormsRuntime([] { return std::uint64_t{0}; }) {}
+
+void MemoryRuntime::end()
 {
-    for (const ControlRow& row : controlSet()) {
-        controls_.push_back({row.visible, row.enabled, std::u16string{row.caption}, row.widthTwips});
-    }
+    ended_ = true;
+    CheckedFormsRuntime::end();
 }
 
-ControlHandle MemoryRuntime::acquire(Control control)
+void MemoryRuntime::release(ControlHandle handle)
 {
-    ++liveReferences_;
-    return {control};
-}
-
-void MemoryRuntime::release(ControlHandle /*handle*/)
-{
-    if (liveReferences_ == 0) {
+    if (liveReferences() == 0) {
         throw std::logic_error("a reference was released twice");
     }
-    --liveReferences_;
+    CheckedFormsRuntime::release(handle);
 }
 
 Status MemoryRuntime::recordCall(std::string text)
@@ -105,27 +99,9 @@ Status MemoryRuntime::recordCall(std::string text)
     return 0;
 }
 
-Status MemoryRuntime::logged(std::string call, Status refusal, const std::function<void()>& apply)
+const ControlState& MemoryRuntime::state(Control control) const
 {
-    const Status status = recordCall(std::move(call));
-    if (status < 0) {
-        return status;
-    }
-    if (refusal < 0) {
-        return refusal;
-    }
-    apply();
-    return status;
-}
-
-MemoryRuntime::ControlState& MemoryRuntime::mutableState(Control control)
-{
-    return controls_.at(static_cast<std::size_t>(control));
-}
-
-const MemoryRuntime::ControlState& MemoryRuntime::state(Control control) const
-{
-    return controls_.at(static_cast<std::size_t>(control));
+    return states()[control];
 }
 
 std::string MemoryRuntime::caption(Control control) const
@@ -135,40 +111,44 @@ std::string MemoryRuntime::caption(Control control) const
 
 Status MemoryRuntime::item(ControlHandle array, std::int16_t index, ControlHandle& element)
 {
-    return logged(std::string{controlName(array.control)} + ".Item(" + std::to_string(index) + ")",
-                  itemStatus(array.control, index), [&] { element = acquire(*arrayElement(array.control, index)); });
+    const Status status = recordCall(std::string{controlName(array.control)} + ".Item(" + std::to_string(index) + ")");
+    return status < 0 ? status : CheckedFormsRuntime::item(array, index, element);
 }
 
 Status MemoryRuntime::writeCaption(ControlHandle label, std::u16string_view text)
 {
-    return logged(entry(label.control, "Caption", toUtf8(text)), callStatus(label.control, ControlMethod::CaptionWrite),
-                  [&] { mutableState(label.control).caption = text; });
+    const Status status = recordCall(entry(label.control, "Caption", toUtf8(text)));
+    return status < 0 ? status : CheckedFormsRuntime::writeCaption(label, text);
 }
 
 Status MemoryRuntime::writeVisible(ControlHandle control, bool visible)
 {
-    return logged(entry(control.control, "Visible", boolText(visible)),
-                  callStatus(control.control, ControlMethod::VisibleWrite),
-                  [&] { mutableState(control.control).visible = visible; });
+    const Status status = recordCall(entry(control.control, "Visible", boolText(visible)));
+    return status < 0 ? status : CheckedFormsRuntime::writeVisible(control, visible);
 }
 
 Status MemoryRuntime::writeEnabled(ControlHandle button, bool enabled)
 {
-    return logged(entry(button.control, "Enabled", boolText(enabled)),
-                  callStatus(button.control, ControlMethod::EnabledWrite),
-                  [&] { mutableState(button.control).enabled = enabled; });
+    const Status status = recordCall(entry(button.control, "Enabled", boolText(enabled)));
+    return status < 0 ? status : CheckedFormsRuntime::writeEnabled(button, enabled);
 }
 
 Status MemoryRuntime::readWidth(ControlHandle shape, float& twips)
 {
-    return logged(entry(shape.control, "Width", ""), callStatus(shape.control, ControlMethod::WidthRead),
-                  [&] { twips = widthReadOverride_.value_or(state(shape.control).widthTwips); });
+    if (const Status status = recordCall(entry(shape.control, "Width", "")); status < 0) {
+        return status;
+    }
+    const Status status = CheckedFormsRuntime::readWidth(shape, twips);
+    if (status >= 0 && widthReadOverride_) {
+        twips = *widthReadOverride_;
+    }
+    return status;
 }
 
 Status MemoryRuntime::writeWidth(ControlHandle shape, float twips)
 {
-    return logged(entry(shape.control, "Width", numberText(twips)), widthWriteStatus(shape.control, twips),
-                  [&] { mutableState(shape.control).widthTwips = twips; });
+    const Status status = recordCall(entry(shape.control, "Width", numberText(twips)));
+    return status < 0 ? status : CheckedFormsRuntime::writeWidth(shape, twips);
 }
 
 void MemoryRuntime::reseedFromClock()
@@ -187,19 +167,15 @@ float MemoryRuntime::nextRandom()
     return random_.next();
 }
 
-void MemoryRuntime::messageBox(std::u16string_view prompt)
+MemoryRuntime::BoxClosed MemoryRuntime::showBox(std::u16string_view text, bool /*error*/)
 {
-    messageBoxes_.emplace_back(prompt);
-}
-
-void MemoryRuntime::end()
-{
-    ended_ = true;
+    messageBoxes_.emplace_back(text);
+    return boxesWait_ ? BoxClosed::Later : BoxClosed::Already;
 }
 
 bool MemoryRuntime::isShown(Control control) const
 {
-    return showsOnScreen(control, [this](Control c) { return state(c).visible; });
+    return states().shows(control);
 }
 
 std::vector<Control> MemoryRuntime::shownAmong(std::span<const Control> controls) const

@@ -2,34 +2,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/clock_seeded_random.h"
-#include "runtime/forms_runtime.h"
+#include "runtime/checked_forms_runtime.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 // The window in memory: every control with its start values, nothing drawn.
-// It can do what the runtime interface allows and no more, and records what
-// was asked of it for the tests to read.
-class MemoryRuntime : public FormsRuntime {
+// It keeps the checks every runtime shares, can do what the runtime
+// interface allows and no more, and records what was asked of it for the
+// tests to read.
+class MemoryRuntime : public CheckedFormsRuntime {
 public:
-    struct ControlState {
-        bool visible;
-        bool enabled;
-        std::u16string caption;
-        float widthTwips;
-    };
-
     MemoryRuntime();
 
-    ControlHandle acquire(Control control) override;
     void release(ControlHandle handle) override;
     Status item(ControlHandle array, std::int16_t index, ControlHandle& element) override;
     Status writeCaption(ControlHandle label, std::u16string_view text) override;
@@ -39,8 +30,9 @@ public:
     Status writeWidth(ControlHandle shape, float twips) override;
     void reseedFromClock() override;
     float nextRandom() override;
-    void messageBox(std::u16string_view prompt) override;
     void end() override;
+    void showFocus(std::optional<Control> control) override { focusShown_ = control; }
+    void announce(std::u16string_view text) override { announced_.emplace_back(text); }
 
     // What the player would see of it: its own Visible and its container's.
     bool isShown(Control control) const;
@@ -49,8 +41,6 @@ public:
     const ControlState& state(Control control) const;
     std::string caption(Control control) const;
 
-    // Live counted references, the window's own included.
-    int liveReferences() const { return liveReferences_; }
     // Every control call in order, as "lblMsg.Caption=ぽんっ!!",
     // "gu.Item(0)", "gu(0).Enabled=False", "Shape1.Width", "tLife(1).Width=2028".
     const std::vector<std::string>& callLog() const { return callLog_; }
@@ -69,16 +59,22 @@ public:
 
     const std::vector<std::u16string>& messageBoxes() const { return messageBoxes_; }
     bool ended() const { return ended_; }
+    // A box stays open until the session is told it was closed, as on a
+    // page; by default it closes as it opens.
+    void keepBoxesOpen() { boxesWait_ = true; }
+    std::optional<Control> focusShown() const { return focusShown_; }
+    // Each announcement made, in order.
+    const std::vector<std::u16string>& announced() const { return announced_; }
+
+protected:
+    void showCaption(Control /*label*/, std::u16string_view /*text*/) override {}
+    void showVisible(Control /*control*/, bool /*visible*/) override {}
+    void showEnabled(Control /*button*/, bool /*enabled*/) override {}
+    void showWidth(Control /*shape*/, float /*twips*/) override {}
+    BoxClosed showBox(std::u16string_view text, bool error) override;
 
 private:
     Status recordCall(std::string entry);
-    // Logs the call, then applies it unless it failed or the control refuses
-    // it (`refusal` below zero).
-    Status logged(std::string call, Status refusal, const std::function<void()>& apply);
-    ControlState& mutableState(Control control);
-
-    std::vector<ControlState> controls_;
-    int liveReferences_ = 0;
     std::vector<std::string> callLog_;
     std::size_t callsMade_ = 0;
     std::optional<std::pair<std::size_t, Status>> injected_;
@@ -88,6 +84,9 @@ private:
     ClockSeededRandom random_;
     int reseeds_ = 0;
     std::vector<std::u16string> messageBoxes_;
+    std::vector<std::u16string> announced_;
+    std::optional<Control> focusShown_;
+    bool boxesWait_ = false;
     bool ended_ = false;
 };
 

@@ -22,8 +22,7 @@ std::uint64_t testClock()
 // and none of the earlier rolls carries over.
 TEST(QtRuntimeRandom, EachReseedReadsTheClockAgain)
 {
-    QtFormsRuntime runtime(
-        windowSettings(), windowLayout(), [] {}, testClock);
+    QtFormsRuntime runtime(windowSettings(), windowLayout(), testClock);
     const std::vector<std::uint64_t> readings = {1'765'000'000'000'000'001, 1'765'000'000'000'000'002, 7, 7};
     std::vector<float> rolls;
     for (const std::uint64_t reading : readings) {

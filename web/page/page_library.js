@@ -9,6 +9,8 @@ mergeInto(LibraryManager.library, {
   mc_page_set_enabled: function (id, enabled) { miracortePage.setEnabled(id, !!enabled); },
   mc_page_set_caption: function (id, text) { miracortePage.setCaption(id, UTF8ToString(text)); },
   mc_page_set_width: function (id, pixels, reading, steps) { miracortePage.setWidth(id, pixels, reading, steps); },
+  mc_page_focus: function (id) { miracortePage.focus(id); },
+  mc_page_announce: function (text) { miracortePage.announce(UTF8ToString(text)); },
   mc_page_show_box: function (text, error) { miracortePage.showBox(UTF8ToString(text), !!error); },
   mc_page_end: function (status) { miracortePage.end(status); },
 });

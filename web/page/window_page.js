@@ -2,9 +2,19 @@
 // SPDX-License-Identifier: MIT
 // The window on the page: drawn as the page opens from the description
 // written at build time, taken over by the runtime once its program has
-// loaded, changed only by the runtime's calls, and turning the player's
-// pointer, touch and keys into the events of the controls. No rule of the
-// game lives here: placing, stacking, Tab order and texts come worked out.
+// loaded, changed only by the runtime's calls, and handing the player's
+// pointer, touch, keys and assistive technology's presses to the program's
+// session as they come. No rule of the game or of the runtime lives here:
+// placing, stacking and texts come worked out, and the session says where
+// the focus goes, what a key presses and what is read out.
+//
+// Implemented: every control drawn from the description; pointer, touch,
+// keys and assistive technology handed on; the focus and the announcements
+// shown as the session gives them; the message box; the end of the program.
+// Answers differently from the desktop: the window frame and its close box
+// are drawn here (the close box has no key, as a window manager's has none);
+// the page cannot block, so the box shows at once and the program's steps
+// after it wait for its closing.
 'use strict';
 
 globalThis.miracortePage = (() => {
@@ -21,7 +31,6 @@ globalThis.miracortePage = (() => {
   let client = null;
   const controls = new Map(); // id -> { row, element }
   const controlByElement = new Map();
-  let tabOrder = [];
   let pressedImage = null;
   let ended = false;
 
@@ -85,15 +94,13 @@ globalThis.miracortePage = (() => {
       else element.textContent = row.caption;
       describe(element, row, null);
       element.tabIndex = -1;
-      element.addEventListener('click', () => deliverEvent(row.id, description.click));
+      element.addEventListener('click', (event) => clicked(row.id, event));
       return element;
     },
     Label(row) {
       const element = document.createElement('div');
       element.textContent = row.caption;
       element.style.whiteSpace = row.wraps ? 'pre-wrap' : 'pre';
-      // A label without a name of its own is read as it changes.
-      if (!row.label && row.description) element.setAttribute('aria-live', 'polite');
       describe(element, row, null);
       return element;
     },
@@ -101,6 +108,8 @@ globalThis.miracortePage = (() => {
       const element = pictureElement(row.picture, row.firstFrame);
       describe(element, row, 'button');
       element.tabIndex = -1;
+      // Assistive technology's press; the pointer's comes as pointer events.
+      element.addEventListener('click', (event) => { if (event.detail === 0) toProgram('_mc_press', row.id); });
       return element;
     },
     Shape(row) {
@@ -160,9 +169,7 @@ globalThis.miracortePage = (() => {
     close.tabIndex = -1;
     close.setAttribute('aria-label', kCloseBox);
     close.textContent = '×';
-    close.addEventListener('click', () => {
-      if (ready) afterEvent(() => Module._mc_close_window());
-    });
+    close.addEventListener('click', () => toProgram('_mc_close_window'));
     bar.append(icon, title, close);
     client = document.createElement('div');
     client.className = 'client before-first-frame';
@@ -192,17 +199,20 @@ globalThis.miracortePage = (() => {
     return node ? controlOf(node) : null;
   }
 
-  function deliverEvent(id, event) {
-    if (ready) afterEvent(() => Module._mc_deliver(id, event));
+  // A call into the program's session, once it runs the window.
+  function toProgram(call, ...args) {
+    if (ready && !ended) Module[call](...args);
   }
 
-  // The pointer over the bare window or over an image; every other control
-  // takes it without a word.
+  // A click from the pointer, or a press from a key or assistive technology
+  // (no pointer, so no click count).
+  function clicked(id, event) {
+    toProgram(event.detail === 0 ? '_mc_press' : '_mc_pointer_click', id);
+  }
+
   function pointerMoved(x, y) {
     const under = controlAtPoint(x, y);
-    if (!under) return;
-    if (under.form) deliverEvent(description.form, description.mouseMove);
-    else if (under.row.kind === 'Image') deliverEvent(under.row.id, description.mouseMove);
+    if (under) toProgram('_mc_pointer_move', under.form ? -1 : under.row.id);
   }
 
   function listenToPointer() {
@@ -214,100 +224,57 @@ globalThis.miracortePage = (() => {
       if (event.pointerType !== 'mouse') pointerMoved(event.clientX, event.clientY);
       const under = controlAtPoint(event.clientX, event.clientY);
       pressedImage = under && under.row && under.row.kind === 'Image' ? under : null;
-      if (pressedImage) event.preventDefault();
     });
+    // The focus is the session's: a press does not take it.
+    client.addEventListener('mousedown', (event) => event.preventDefault());
     client.addEventListener('pointerup', (event) => {
       const pressed = pressedImage;
       pressedImage = null;
       if (event.button !== 0 || !pressed) return;
-      if (controlAtPoint(event.clientX, event.clientY) === pressed) {
-        deliverEvent(pressed.row.id, description.click);
-      }
+      if (controlAtPoint(event.clientX, event.clientY) === pressed) toProgram('_mc_pointer_click', pressed.row.id);
+    });
+    // Assistive technology moves the focus itself; the session hears of it.
+    client.addEventListener('focusin', (event) => {
+      const control = controlOf(event.target);
+      if (control && !settingFocus) toProgram('_mc_focus_taken', control.row.id);
     });
   }
 
-  function isPressKey(event) {
-    return event.key === ' ' || event.key === 'Enter';
-  }
-
-  // Visible, enabled and on top at its centre: what the pointer could press.
-  function reachable(control) {
-    if (!control || !control.element.isConnected) return false;
-    const element = control.element;
-    if (element.disabled || !element.checkVisibility({ visibilityProperty: true })) return false;
-    const box = element.getBoundingClientRect();
-    const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-    return top !== null && element.contains(top);
-  }
-
-  function focusedControl() {
-    return controlOf(document.activeElement);
-  }
-
-  function focusFirstReachable() {
-    const first = tabOrder.find(reachable);
-    if (first) first.element.focus({ preventScroll: true });
-    else if (document.activeElement) document.activeElement.blur();
-  }
-
-  function moveFocus(forward) {
-    const start = tabOrder.indexOf(focusedControl());
-    for (let step = 1; step <= tabOrder.length; ++step) {
-      const at = (start + (forward ? step : tabOrder.length - step) + tabOrder.length) % tabOrder.length;
-      if (reachable(tabOrder[at])) {
-        tabOrder[at].element.focus({ preventScroll: true });
-        return;
-      }
-    }
-  }
-
-  // The keyboard presses an image as the pointer would: moving onto its
-  // centre, then clicking whatever image is there after that.
-  function pressImage(control) {
-    const box = control.element.getBoundingClientRect();
-    const x = box.left + box.width / 2;
-    const y = box.top + box.height / 2;
-    deliverEvent(control.row.id, description.mouseMove);
-    const under = controlAtPoint(x, y);
-    if (under && under.row && under.row.kind === 'Image') deliverEvent(under.row.id, description.click);
+  function keyCode(event) {
+    const name = event.key === 'Tab' && event.shiftKey ? 'BackTab' : event.key;
+    return name in description.keys ? description.keys[name] : description.keys.Other;
   }
 
   function listenToKeys() {
     document.addEventListener('keydown', (event) => {
-      if (!ready || ended || document.querySelector('dialog[open]')) return;
-      const tab = event.key === 'Tab';
-      if (!tab && !isPressKey(event)) return;
-      document.querySelector('.window').classList.add('keyboard');
-      const focused = focusedControl();
-      if (!focused) {
-        // A key where no control can take it: the pointer over the bare window.
-        event.preventDefault();
-        deliverEvent(description.form, description.mouseMove);
-      } else if (tab) {
-        event.preventDefault();
-        moveFocus(!event.shiftKey);
-      } else if (focused.row.kind === 'Image') {
-        event.preventDefault();
-        if (!event.repeat) pressImage(focused);
-      } else if (event.key === 'Enter' && event.repeat) {
-        event.preventDefault();
+      if (!ready || ended || !windowElement) return;
+      const code = keyCode(event);
+      const box = document.querySelector('dialog[open]');
+      if (box) {
+        if (code !== description.keys.Other) event.preventDefault();
+        if (Module._mc_box_closes(code, event.repeat)) box.takeDown();
+        return;
       }
+      if (code === description.keys.Other) return;
+      event.preventDefault();
+      document.querySelector('.window').classList.add('keyboard');
+      toProgram('_mc_key', code, event.repeat);
     });
   }
 
-  // When a handler hides or disables the focused control, the focus goes to
-  // the first control the player can press next.
-  function afterEvent(deliver) {
-    const focused = focusedControl();
-    const wasReachable = reachable(focused);
-    deliver();
-    settleFocus(focused, wasReachable);
+  let settingFocus = false;
+  function focus(id) {
+    settingFocus = true;
+    if (id >= 0) controls.get(id).element.focus({ preventScroll: true });
+    else if (controlOf(document.activeElement)) document.activeElement.blur();
+    settingFocus = false;
   }
 
-  function settleFocus(focused, wasReachable) {
-    if (ended || document.querySelector('dialog[open]')) return;
-    const lost = wasReachable && !reachable(focused);
-    if (lost || !reachable(focusedControl())) focusFirstReachable();
+  function announce(text) {
+    const news = document.getElementById('news');
+    // Emptied first, so that the same words said again are read again.
+    news.textContent = '';
+    news.textContent = text;
   }
 
   // --- whole window: scale, boxes, end -------------------------------------
@@ -353,17 +320,16 @@ globalThis.miracortePage = (() => {
     ok.textContent = 'OK';
     // Closed at once, not on the dialog's later close event, so that the
     // steps after the box follow its closing without a gap.
-    const close = () => {
+    box.takeDown = () => {
       box.close();
       box.remove();
       Module._mc_box_closed();
-      settleFocus(null, false);
     };
-    ok.addEventListener('click', close, { once: true });
-    box.addEventListener('cancel', (event) => {
-      event.preventDefault();
-      close();
-    }, { once: true });
+    ok.addEventListener('click', box.takeDown, { once: true });
+    // Escape comes as a key to the session, like Return and Space.
+    box.addEventListener('cancel', (event) => event.preventDefault());
+    // A click anywhere on the box leaves the focus on OK.
+    box.addEventListener('mousedown', (event) => { if (event.target !== ok) event.preventDefault(); });
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
     buttons.append(ok);
@@ -377,6 +343,7 @@ globalThis.miracortePage = (() => {
   function end(status) {
     ended = true;
     windowElement.remove();
+    document.getElementById('news').textContent = '';
     document.body.dataset.exitStatus = String(status);
     const line = document.createElement('p');
     line.id = 'ended';
@@ -425,8 +392,6 @@ globalThis.miracortePage = (() => {
     for (const { row, element } of controls.values()) {
       (row.parent === description.form ? client : controls.get(row.parent).element).append(element);
     }
-    tabOrder = description.controls.filter((row) => row.tab !== undefined)
-      .sort((a, b) => a.tab - b.tab).map((row) => controls.get(row.id));
     document.getElementById('desk').append(windowElement);
     listenToPointer();
   }
@@ -455,7 +420,6 @@ globalThis.miracortePage = (() => {
     },
     show() {
       present();
-      if (!reachable(focusedControl())) focusFirstReachable();
       // After the program, which would otherwise wait for their files.
       afterFirstFrame(warmWhileIdle);
       ready = true;
@@ -467,13 +431,13 @@ globalThis.miracortePage = (() => {
     setWidth(id, pixels, reading, steps) {
       const element = controls.get(id).element;
       element.style.width = pixels + 'px';
-      if (steps > 0 && element.getAttribute('aria-valuenow') !== String(reading)) {
+      if (steps > 0) {
         element.setAttribute('aria-valuenow', String(reading));
         element.setAttribute('aria-valuetext', `${reading} / ${steps}`);
-        const row = controls.get(id).row;
-        document.getElementById('gauge-news').textContent = `${row.description} ${reading} / ${steps}`;
       }
     },
+    focus,
+    announce,
     showBox,
     end,
     afterFirstFrame,
@@ -482,7 +446,7 @@ globalThis.miracortePage = (() => {
   listenToKeys();
   fitWhenResized.observe(document.documentElement);
   // Drawn from the description written at build time, before the program
-  // has loaded; what the player presses before it has taken over is lost.
+  // has loaded.
   if (globalThis.miracorteWindow) {
     build(globalThis.miracorteWindow);
     present();

@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The MiraCorte developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "runtime/player_input.h"
+
+#include <QKeyEvent>
+
+// A Qt key as the session knows keys; Return and the keypad's Enter are one.
+Key toKey(const QKeyEvent& event);
