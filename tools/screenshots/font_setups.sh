@@ -10,7 +10,7 @@ build=${1:-build/default}
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-for config in tests/window/font-setups/*.conf; do
+for config in tests/ui/font-setups/*.conf; do
   setup=$(basename "$config" .conf)
   FONTCONFIG_FILE=$PWD/$config "$build/tools/screenshots/window_screenshots" "$shots" >/dev/null
   mkdir -p "docs/screenshots/fonts/$setup"

@@ -7,7 +7,7 @@ import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync }
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, serve } from '../tests/page_driver.mjs';
+import { launch, serve } from '../../tests/web/page_driver.mjs';
 
 const kSite = process.argv[2] || 'build/web/site';
 const kRounds = Number(process.env.ROUNDS || 21);

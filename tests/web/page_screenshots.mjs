@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Saves the page as the README shows it: the title and a game at 1x, and a
 // game on a phone held upright (390 x 844 CSS pixels, 3 device pixels each).
-//   node web/tests/page_screenshots.mjs build/web/web/tests/scripted-site docs/screenshots/web
+//   node tests/web/page_screenshots.mjs build/web/tests/web/scripted-site docs/screenshots/web
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch, openPage, picturesDecoded, playUntil, pointer, serve, touch } from './page_driver.mjs';

@@ -12,8 +12,8 @@ if [[ -z ${MIRACORTE_OWN_BUS:-} ]]; then
   MIRACORTE_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-# shellcheck source=../system/display_session.sh
-source "$(dirname "$0")/../system/display_session.sh"
+# shellcheck source=../../system/display_session.sh
+source "$(dirname "$0")/../../system/display_session.sh"
 
 command -v Xvfb >/dev/null || fail "Xvfb is missing: run tools/setup-debian.sh"
 work_dir=$(mktemp -d)

@@ -54,7 +54,7 @@ public:
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
 
-    static constexpr const char* kWhere = "no accessibility bus: run under tests/window/on_accessibility_bus.sh";
+    static constexpr const char* kWhere = "no accessibility bus: run under tests/qt/widgets/on_accessibility_bus.sh";
 
     static bool bridgeActive()
     {
