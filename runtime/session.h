@@ -74,7 +74,7 @@ private:
     void settle();
     void endProgram(int exitStatus);
 
-    const ApplicationDescription& application_;
+    ApplicationDescription application_;
     CheckedFormsRuntime& real_;
     std::unique_ptr<FormsRuntime> decorated_;
     FormsRuntime& handlersRuntime_;

@@ -20,7 +20,7 @@ public:
     void boxClosed();
 
 private:
-    const ApplicationDescription& application_;
+    ApplicationDescription application_;
     PageTimeline timeline_;
     BrowserFormsRuntime runtime_;
     Session session_;
