@@ -130,9 +130,9 @@ std::string memoryTranscript(const std::vector<Play>& plays)
             const std::optional<PlayerReach::Point> at = actionPoint(player.reach(), action);
             const std::size_t saidBefore = player.saidSoFar();
             player.act(action);
-            transcript += transcriptBlock(
-                actionHeading(play, i + 1, action, at ? std::optional(inPixels(*at)) : std::nullopt),
-                player.look(saidBefore));
+            transcript +=
+                transcriptBlock(actionHeading(play, i + 1, action, at ? std::optional(inPixels(*at)) : std::nullopt),
+                                player.look(saidBefore));
         }
     }
     return transcript;

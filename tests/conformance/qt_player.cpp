@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <deque>
@@ -88,14 +89,18 @@ public:
     explicit QtPlayer(const Play& play)
         : play_(play),
           reach_(miraCorteApplication().layout),
-          session_(miraCorteApplication(), [&play](FormsRuntime& real) {
-              return std::make_unique<QueuedRolls>(real, play.rolls);
-          })
+          session_(miraCorteApplication(),
+                   [&play](FormsRuntime& real) { return std::make_unique<QueuedRolls>(real, play.rolls); })
     {
         heardInto = &heard_;
+        bool warm = false;
+        QObject::connect(&session_, &FormSession::warmedUp, [&warm] { warm = true; });
         session_.load();
         session_.show();
+        // Played as a player finds the window: shown, and done with the work
+        // after its first frame.
         (void)QTest::qWaitForWindowExposed(&session_.form());
+        (void)QTest::qWaitFor([&warm] { return warm; });
     }
     ~QtPlayer() { heardInto = nullptr; }
     QtPlayer(const QtPlayer&) = delete;
@@ -115,20 +120,24 @@ public:
     }
 
 private:
-    // Qt fires no timer again while its own slot runs, so each action is
-    // played from a timer of its own: the tick goes on inside a box.
+    // Each action is looked at once its handler is done, back in the
+    // player's own loop, or while a box it opened holds the handler. Qt
+    // fires no timer again while its own slot runs, so each action is played
+    // from a timer of its own and the tick goes on inside a box.
     void onTick(QEventLoop& loop)
     {
         if (scheduled_) {
             return;
         }
-        if (pending_ && QApplication::activeModalWidget() != nullptr) {
+        const bool boxOpen = QApplication::activeModalWidget() != nullptr;
+        const bool handlerDone = QThread::currentThread()->loopLevel() == 1;
+        if (pending_ && (boxOpen || handlerDone)) {
             record();
-            schedule();
-        } else if (!pending_ && depth_ == 0) {
+        }
+        if (!pending_ && (boxOpen || handlerDone)) {
             if (next_ < play_.actions.size()) {
                 schedule();
-            } else {
+            } else if (handlerDone) {
                 loop.quit();
             }
         }
@@ -139,21 +148,10 @@ private:
         scheduled_ = true;
         QTimer::singleShot(0, [this] {
             scheduled_ = false;
-            playNext();
+            current_ = next_++;
+            pending_ = true;
+            act(play_.actions[current_]);
         });
-    }
-
-    void playNext()
-    {
-        current_ = next_++;
-        pending_ = true;
-        ++depth_;
-        act(play_.actions[current_]);
-        --depth_;
-        if (depth_ == 0 && pending_) {
-            QApplication::processEvents();
-            record();
-        }
     }
 
     void record()
@@ -189,7 +187,9 @@ private:
                 clickPointer(text != nullptr ? text : box);
             }
         } else if (action.verb == "close-box") {
-            form.close();
+            // As the window manager asks: from the event loop, not from
+            // within the player's own timer.
+            QMetaObject::invokeMethod(&form, &QWidget::close, Qt::QueuedConnection);
         }
     }
 
@@ -257,7 +257,6 @@ private:
     std::size_t next_ = 0;
     bool pending_ = false;
     bool scheduled_ = false;
-    int depth_ = 0;
 };
 
 } // namespace
