@@ -70,6 +70,15 @@ std::string actionHeading(const Play& play, std::size_t number, const PlayerActi
     if (pixels) {
         heading += " @" + std::to_string(pixels->x) + ',' + std::to_string(pixels->y);
     }
+    // A play's first heading carries its dice, so a runtime can replay the
+    // play from its transcript alone.
+    if (number == 0 && !play.rolls.empty()) {
+        std::ostringstream rolls;
+        for (const float roll : play.rolls) {
+            rolls << (rolls.tellp() > 0 ? "," : "") << roll;
+        }
+        heading += " rolls " + rolls.str();
+    }
     return heading;
 }
 

@@ -131,6 +131,7 @@ globalThis.miracortePage = (() => {
     const element = makers[row.kind](row);
     element.classList.add('control', row.kind);
     element.dataset.control = row.name;
+    element.dataset.id = String(row.id);
     Object.assign(element.style, {
       left: row.left + 'px',
       top: row.top + 'px',
@@ -215,8 +216,16 @@ globalThis.miracortePage = (() => {
     if (under) toProgram('_mc_pointer_move', under.form ? -1 : under.row.id);
   }
 
+  // Where the pointer last moved: a browser may report a move to the same
+  // point, which no desktop toolkit does.
+  let pointerAt = null;
+
   function listenToPointer() {
-    client.addEventListener('pointermove', (event) => pointerMoved(event.clientX, event.clientY));
+    client.addEventListener('pointermove', (event) => {
+      if (pointerAt && pointerAt.x === event.clientX && pointerAt.y === event.clientY) return;
+      pointerAt = { x: event.clientX, y: event.clientY };
+      pointerMoved(event.clientX, event.clientY);
+    });
     // A tap is the pointer moving there, then a press on what is there now.
     client.addEventListener('pointerdown', (event) => {
       document.querySelector('.window').classList.remove('keyboard');
@@ -237,6 +246,14 @@ globalThis.miracortePage = (() => {
     client.addEventListener('focusin', (event) => {
       const control = controlOf(event.target);
       if (control && !settingFocus) toProgram('_mc_focus_taken', control.row.id);
+    });
+    // A press on a disabled button drops the focus in a browser, where it
+    // raises no event to cancel; the session's focus comes back.
+    client.addEventListener('focusout', (event) => {
+      if (settingFocus || event.relatedTarget || !document.hasFocus()) return;
+      setTimeout(() => {
+        if (!ended && sessionFocus >= 0 && !controlOf(document.activeElement)) focus(sessionFocus);
+      });
     });
   }
 
@@ -263,7 +280,9 @@ globalThis.miracortePage = (() => {
   }
 
   let settingFocus = false;
+  let sessionFocus = -1;
   function focus(id) {
+    sessionFocus = id;
     settingFocus = true;
     if (id >= 0) controls.get(id).element.focus({ preventScroll: true });
     else if (controlOf(document.activeElement)) document.activeElement.blur();
