@@ -4,7 +4,7 @@
 // as on the desktop, gauges read as lives, new lines and lost lives spoken.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, lineOf, openPage, playUntil, pointer, serve, windowState } from './page_driver.mjs';
+import { launch, openPage, playUntil, pointer, serve } from './page_driver.mjs';
 
 let browser;
 let scripted;
@@ -68,23 +68,22 @@ test('the title and the game read with their names and roles', async () => {
   await page.close();
 });
 
-test('each new line and each lost life is spoken', async () => {
+test('what a press changed is spoken once, in the desktop\'s words', async () => {
   const page = await openPage(browser, `${scripted.url}?rolls=0.005`);
   await pointer.startGame(page);
-  const liveOf = (name) => page.evaluate((n) => {
-    const element = document.querySelector(`[data-control="${n}"]`);
-    return element.closest('[aria-live]')?.getAttribute('aria-live') ?? null;
-  }, name);
-  assert.equal(await liveOf('lblMsg'), 'polite');
   const news = () => page.evaluate(() => {
-    const region = document.getElementById('gauge-news');
+    const region = document.getElementById('news');
     return [region.getAttribute('aria-live'), region.textContent];
   });
-  assert.deepEqual(await news(), ['polite', '']);
-  await playUntil(page, pointer, (state) => lineOf(state) === 'あなたの勝ち。▼');
+  // One live region says it all: the line itself is not read a second time.
+  const livePlaces = await page.evaluate(() => document.querySelectorAll('[aria-live]').length);
+  assert.equal(livePlaces, 1);
+  assert.deepEqual(await news(), ['polite', 'ミラコルテへようこそ。▼ あいが得意げにこぶしを上げている']);
+  await playUntil(page, pointer, (state) => state['gu(0)'].enabled);
+  await pointer.press(page, 'gu(0)');
+  assert.deepEqual(await news(), ['polite', 'ぽんっ!! あなたの手: グー あいの手: チョキ']);
   await pointer.press(page, 'comMsg');
-  assert.deepEqual(await news(), ['polite', 'あいのライフ 4 / 5']);
+  assert.deepEqual(await news(), ['polite', 'あなたの勝ち。▼ あい 4 / 5']);
   assertReads(await readerNodes(page), [['progressbar', 'あい', 'あいのライフ', [4, 5]]]);
-  assert.notEqual(lineOf(await windowState(page)), 'あなたの勝ち。▼');
   await page.close();
 });
