@@ -14,9 +14,6 @@
 // change that passed its check shows.
 class CheckedFormsRuntime : public FormsRuntime {
 public:
-    // Counted references given out and not yet given back.
-    int liveReferences() const { return liveReferences_; }
-
     ControlHandle acquire(Control control) final;
     void release(ControlHandle handle) final;
     Status item(ControlHandle array, std::int16_t index, ControlHandle& element) final;
@@ -38,7 +35,6 @@ protected:
 
 private:
     std::vector<float> widthsTwips_;
-    int liveReferences_ = 0;
     ClockReading clock_;
     ClockSeededRandom random_;
 };
