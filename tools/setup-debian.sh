@@ -2,12 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The MiraCorte developers
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that one purpose needs:
-#   tools/setup-debian.sh play|web|test
+#   tools/setup-debian.sh [--print] play|web|test
 # play: build and play the desktop game (the `play` preset, without tests);
-# web: build and serve the page (the `web` preset, without tests);
+# web: build and serve the page (the `play-web` preset, without tests);
 # test: everything, for the whole suite of both builds (the default).
-# Quick when everything is there already: apt is only asked for what is missing.
+# Quick when everything is there already: apt is only asked for what is
+# missing. --print lists the purpose's packages instead, to measure them.
 set -euo pipefail
+print=false
+if [[ ${1:-} == --print ]]; then
+  print=true
+  shift
+fi
 purpose=${1:-test}
 
 # The window gothic is cut from IPAPGothic by fontTools, on both builds.
@@ -41,10 +47,15 @@ case $purpose in
     fi
     ;;
   *)
-    echo "usage: $0 play|web|test" >&2
+    echo "usage: $0 [--print] play|web|test" >&2
     exit 2
     ;;
 esac
+
+if $print; then
+  printf '%s\n' "${packages[@]}" | sort -u | paste -sd ' '
+  exit 0
+fi
 
 missing=()
 for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
