@@ -67,13 +67,14 @@ constexpr std::array<SignalRoute, 7> kRoutes = {{
 
 } // namespace
 
-FormSession::FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
+FormSession::FormSession(const ApplicationDescription& application, const DesktopSettings& desktop,
+                         const RuntimeDecorator& decorate)
     : application_(application),
       runtime_(application.window, application.layout, [this] { endProgram(0); }),
       decorated_(decorate ? decorate(runtime_) : nullptr),
       handlersRuntime_(handlersRuntime(runtime_, decorated_)),
       handlers_(application.makeHandlers()),
-      warmUp_(runtime_.window(), application.window, application.layout, application.warmWhileIdle)
+      warmUp_(runtime_.window(), application.window, application.layout, desktop.warmWhileIdle)
 {
     connect(&warmUp_, &WarmUpWhileIdle::done, this, &FormSession::warmedUp);
     for (const ControlRow& control : controlSet()) {
