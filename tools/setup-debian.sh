@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The MiraCorte developers
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that one purpose needs:
-#   tools/setup-debian.sh [--print] play|web|test
+#   tools/setup-debian.sh [--print] play|package|web|test
 # play: build and play the desktop game (the `play` preset, without tests);
+# package: the same and its Debian package (CPack reads its libraries'
+# dependencies with dpkg-shlibdeps and file);
 # web: build and serve the page (the `play-web` preset, without tests);
 # test: everything, for the whole suite of both builds (the default).
 # Quick when everything is there already: apt is only asked for what is
@@ -27,6 +29,7 @@ web=(cmake make python3 emscripten "${font[@]}")
 
 case $purpose in
   play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" dpkg-dev file) ;;
   web) packages=("${web[@]}") ;;
   test)
     packages=(
@@ -47,7 +50,7 @@ case $purpose in
     fi
     ;;
   *)
-    echo "usage: $0 [--print] play|web|test" >&2
+    echo "usage: $0 [--print] play|package|web|test" >&2
     exit 2
     ;;
 esac
