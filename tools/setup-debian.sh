@@ -23,9 +23,10 @@ purpose=${1:-test}
 # numerical libraries (120 MB) off the machine.
 font=(fonts-ipafont-gothic fonttools python3-munkres)
 play=(g++ cmake make pkg-config qt6-base-dev libgl-dev libxcb1-dev "${font[@]}")
-# Emscripten brings node, which runs the build's own tools; python3 writes the
-# page and serves it.
-web=(cmake make python3 emscripten "${font[@]}")
+# Emscripten brings node, which runs the build's own tools and warns at every
+# start without the system's certificates; python3 writes the page and
+# serves it.
+web=(cmake make python3 emscripten ca-certificates "${font[@]}")
 
 case $purpose in
   play) packages=("${play[@]}") ;;
