@@ -22,11 +22,12 @@ int main(int argc, char* argv[])
         return *answered;
     }
     // Large pictures come and go as the stage changes. Each time glibc frees
-    // a block it had mapped on its own, it raises the size from which it maps
-    // blocks so, and later pictures come from the heap, where freed ones stay
-    // resident among the blocks around them. Held at glibc's first threshold
-    // (a hand picture, 40 KB, below it; a stage picture, 659 KB, above),
-    // every large picture is mapped on its own and given back when it goes.
+    // a block it had mapped on its own, it raises its threshold for mapping
+    // one, so later pictures would come from the heap, where freed ones stay
+    // resident among their neighbours. Held at glibc's first threshold (a
+    // hand picture, 40 KB, below it; a stage picture, 659 KB, above), every
+    // large picture is mapped on its own and given back when it goes. The
+    // setting is the whole process's, so it is made here, once.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     return formsMain(argc, argv, miraCorteApplication(), miraCorteDesktop());
 }
