@@ -8,10 +8,11 @@
 #include <QApplication>
 #include <QPushButton>
 
-FormSession::FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate)
+FormSession::FormSession(const ApplicationDescription& application, const DesktopSettings& desktop,
+                         const RuntimeDecorator& decorate)
     : runtime_(application.window, application.layout),
       session_(application, runtime_, decorate),
-      warmUp_(runtime_.window(), application.window, application.layout, application.warmWhileIdle)
+      warmUp_(runtime_.window(), application.window, application.layout, desktop.warmWhileIdle)
 {
     session_.onEnded([this](int exitStatus) { emit programEnded(exitStatus); });
     connect(&warmUp_, &WarmUpWhileIdle::done, this, &FormSession::warmedUp);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/desktop_settings.h"
 #include "qt/qt_forms_runtime.h"
 #include "qt/warm_up_while_idle.h"
 #include "runtime/session.h"
@@ -14,7 +15,8 @@ class FormSession : public QObject {
     Q_OBJECT
 
 public:
-    explicit FormSession(const ApplicationDescription& application, const RuntimeDecorator& decorate = {});
+    FormSession(const ApplicationDescription& application, const DesktopSettings& desktop,
+                const RuntimeDecorator& decorate = {});
 
     // Runs the window's Load handler; once only, before the window shows.
     void load() { session_.load(); }

@@ -14,37 +14,36 @@
 #include <cstdio>
 #include <optional>
 
-void prepareApplication(const ApplicationDescription& application)
+void prepareApplication(const ApplicationDescription& application, const DesktopSettings& desktop)
 {
     QLocale::setDefault(QLocale(toQString(application.locale)));
     QGuiApplication::setApplicationDisplayName(toQString(application.window.caption));
     // Before the window exists: its Wayland app id is taken when it is made.
-    QGuiApplication::setDesktopFileName(toQString(application.desktopEntry));
+    QGuiApplication::setDesktopFileName(toQString(desktop.desktopEntry));
     QApplication::setFont(qtFont(application.window.font));
     QAccessible::installFactory(accessibleBox);
 }
 
-int formsMain(char* programName, const ApplicationDescription& application)
+int formsMain(int& argc, char** argv, const ApplicationDescription& application, const DesktopSettings& desktop)
 {
-    return formsMain(programName, application, {}, {});
+    return formsMain(argc, argv, application, desktop, {}, {});
 }
 
-int formsMain(char* programName, const ApplicationDescription& application, const RuntimeDecorator& decorate,
-              const std::function<void(FormSession&)>& shown)
+int formsMain(int& argc, char** argv, const ApplicationDescription& application, const DesktopSettings& desktop,
+              const RuntimeDecorator& decorate, const std::function<void(FormSession&)>& shown)
 {
-    int argc = 1;
-    char* argv[] = {programName, nullptr};
+    const char* programName = argv[0];
     // The layout is in whole pixels: a desktop scale of 1.25 or 1.5 draws it
     // at 1, where it is sharp and fits screens that a 1.5 times larger
     // window would overflow (1280 x 720 at 150 %); from 1.75 on, at 2 with
     // the double-density pictures. QT_SCALE_FACTOR is not rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    std::optional<PlatformFailureGuard> guard(std::in_place, programName, kErrorExitStatus);
+    std::optional<PlatformFailureGuard> guard(std::in_place, argc, argv, kErrorExitStatus);
     QApplication qtApplication(argc, argv);
     guard.reset();
-    prepareApplication(application);
+    prepareApplication(application, desktop);
 
-    FormSession session(application, decorate);
+    FormSession session(application, desktop, decorate);
     DestroyedWindowWatch watch;
     qtApplication.installNativeEventFilter(&watch);
     QObject::connect(&watch, &DestroyedWindowWatch::windowDestroyed, &session, [&](QWidget* window) {

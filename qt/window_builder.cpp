@@ -138,9 +138,9 @@ void givePicture(QWidget& holder, QPixmap picture)
         pictureHolder->setPicture(std::move(picture));
         return;
     }
-    auto& button = static_cast<QPushButton&>(holder);
-    button.setIcon(picture);
-    button.setIconSize(picture.deviceIndependentSize().toSize());
+    auto* button = qobject_cast<QPushButton*>(&holder);
+    button->setIcon(picture);
+    button->setIconSize(picture.deviceIndependentSize().toSize());
 }
 
 } // namespace
@@ -148,7 +148,8 @@ void givePicture(QWidget& holder, QPixmap picture)
 bool updateGaugeReading(QWidget& widget, Control control, float widthTwips)
 {
     const std::optional<GaugeReading> reading = gaugeReading(control, widthTwips);
-    return reading && static_cast<ShapeBox&>(widget).setReading(reading->value, reading->steps);
+    auto* shape = qobject_cast<ShapeBox*>(&widget);
+    return reading && shape != nullptr && shape->setReading(reading->value, reading->steps);
 }
 
 WindowBuilder::WindowBuilder(const WindowSettings& settings, std::span<const ControlLayout> layout)

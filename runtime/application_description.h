@@ -17,16 +17,8 @@ struct ApplicationDescription {
     Control startupWindow;
     // A BCP 47 name; Japanese is language identifier 0x0411.
     std::string_view locale;
-    // The name of the program's desktop entry, without ".desktop": a
-    // Wayland shell finds the window's menu entry and icon by it.
-    std::string_view desktopEntry;
     const WindowSettings& window;
     std::span<const ControlLayout> layout;
     // One set of handlers, and so one set of game variables, per run.
     std::unique_ptr<EventHandlers> (*makeHandlers)();
-    // Hidden controls that every game opens with. Once the window has drawn
-    // its first frame and the program is idle, each is drawn once off screen
-    // with its pictures, so that the first game opens as fast as later ones,
-    // and their pictures stay ready for every later game.
-    std::span<const Control> warmWhileIdle = {};
 };

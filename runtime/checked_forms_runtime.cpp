@@ -8,14 +8,10 @@ CheckedFormsRuntime::CheckedFormsRuntime(ClockReading clock) : clock_(clock) {}
 
 ControlHandle CheckedFormsRuntime::acquire(Control control)
 {
-    ++liveReferences_;
     return {control};
 }
 
-void CheckedFormsRuntime::release(ControlHandle /*handle*/)
-{
-    --liveReferences_;
-}
+void CheckedFormsRuntime::release(ControlHandle /*handle*/) {}
 
 Status CheckedFormsRuntime::item(ControlHandle array, std::int16_t index, ControlHandle& element)
 {

@@ -11,16 +11,14 @@
 #include <optional>
 #include <string_view>
 
-// What every runtime answers alike, the window in memory's included: counted
-// references, each property call checked against the control-call table
+// What every runtime answers alike, the window in memory's included: each
+// property call checked against the control-call table
 // before the toolkit sees it, the controls' states as the handlers set them
 // (a toolkit holds widths rounded to pixels), what those changes say aloud,
 // the clock-seeded random source, and whether a message box is open. A
 // toolkit says only how a change that passed its check shows.
 class CheckedFormsRuntime : public FormsRuntime {
 public:
-    // Counted references given out and not yet given back.
-    int liveReferences() const { return liveReferences_; }
     const ControlStates& states() const { return states_; }
     SpokenChanges& spokenChanges() { return spoken_; }
     bool boxOpen() const { return boxOpen_; }
@@ -68,7 +66,6 @@ private:
 
     ControlStates states_;
     SpokenChanges spoken_;
-    int liveReferences_ = 0;
     bool boxOpen_ = false;
     ClockReading clock_;
     ClockSeededRandom random_;

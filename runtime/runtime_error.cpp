@@ -26,24 +26,24 @@ std::u16string callStatusMessage(Control control, ControlMethod method)
 
 } // namespace
 
-RuntimeError::RuntimeError(ErrorKind kind, std::optional<FailedCall> call, ErrorReport report)
-    : kind_(kind), call_(call), report_(std::move(report)), text_("runtime error " + std::to_string(report_.number))
+RuntimeError::RuntimeError(ErrorKind kind, ErrorReport report)
+    : kind_(kind), report_(std::move(report)), text_("runtime error " + std::to_string(report_.number))
 {
 }
 
 RuntimeError RuntimeError::callStatus(Status status, Control control, ControlMethod method)
 {
-    return {ErrorKind::CallStatus, FailedCall{control, method}, {status, callStatusMessage(control, method)}};
+    return {ErrorKind::CallStatus, {status, callStatusMessage(control, method)}};
 }
 
 RuntimeError RuntimeError::overflow()
 {
-    return {ErrorKind::Overflow, std::nullopt, {kOverflowNumber, u"オーバーフローしました。"}};
+    return {ErrorKind::Overflow, {kOverflowNumber, u"オーバーフローしました。"}};
 }
 
 RuntimeError RuntimeError::floatingPoint()
 {
-    return {ErrorKind::FloatingPoint, std::nullopt, {kFloatingPointNumber, u"浮動小数点演算でエラーが発生しました。"}};
+    return {ErrorKind::FloatingPoint, {kFloatingPointNumber, u"浮動小数点演算でエラーが発生しました。"}};
 }
 
 void checkStatus(Status status, Control control, ControlMethod method)

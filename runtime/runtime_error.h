@@ -6,7 +6,6 @@
 #include "runtime/error_report.h"
 
 #include <exception>
-#include <optional>
 #include <string>
 
 enum class ErrorKind : std::uint8_t { CallStatus, Overflow, FloatingPoint };
@@ -20,12 +19,6 @@ public:
     static RuntimeError floatingPoint();
 
     ErrorKind kind() const { return kind_; }
-    // The control call that failed; only a call-status error has one.
-    struct FailedCall {
-        Control control;
-        ControlMethod method;
-    };
-    const std::optional<FailedCall>& failedCall() const { return call_; }
     // What the player is told: the status or the error's number, and the
     // message. what() gives the number alone, for logs.
     const ErrorReport& report() const { return report_; }
@@ -33,10 +26,9 @@ public:
     const char* what() const noexcept override { return text_.c_str(); }
 
 private:
-    RuntimeError(ErrorKind kind, std::optional<FailedCall> call, ErrorReport report);
+    RuntimeError(ErrorKind kind, ErrorReport report);
 
     ErrorKind kind_;
-    std::optional<FailedCall> call_;
     ErrorReport report_;
     std::string text_;
 };

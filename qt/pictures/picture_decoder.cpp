@@ -5,13 +5,7 @@
 #include "qt/pictures/baked_pictures.h"
 #include "qt/pictures/embedded_picture.h"
 
-#include <malloc.h>
-
 namespace {
-
-// glibc's own first threshold for giving a block a mapping of its own: a
-// hand picture (40 KB) stays below it, a stage picture (659 KB) above.
-constexpr int kOwnMappingFromBytes = 128 * 1024;
 
 // The baked pixels where the program carries them for this screen, else the
 // picture decoded now.
@@ -25,16 +19,6 @@ QImage pictureNow(const PictureRequest& request)
 }
 
 } // namespace
-
-PictureDecoder::PictureDecoder()
-{
-    // Large pictures come and go as the stage changes. Each time glibc frees
-    // a block it had mapped on its own, it raises that threshold, so that
-    // later pictures come from the heap, where freed ones stay resident among
-    // the blocks around them; held fixed, every large picture is mapped on
-    // its own and given back when it goes.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
-}
 
 PictureDecoder::~PictureDecoder()
 {

@@ -28,7 +28,7 @@ struct PictureRequest {
 // for.
 class PictureDecoder {
 public:
-    PictureDecoder();
+    PictureDecoder() = default;
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();

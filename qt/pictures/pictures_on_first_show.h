@@ -18,6 +18,8 @@
 // hides: the stage pictures take turns at one place, so holding all six
 // would hold five that cannot show.
 class PicturesOnFirstShow : public QObject {
+    Q_OBJECT
+
 public:
     struct Holder {
         QWidget* widget;

@@ -61,12 +61,29 @@ bool platformPluginInstalled(const QString& name)
     return false;
 }
 
-// The platforms Qt tries in turn until one opens: those QT_QPA_PLATFORM
-// names ("name" or "name:options", separated by ';'); without it, Wayland
-// first in a Wayland session when its plugin is there, then X11.
+// The -platform argument, which Qt prefers to QT_QPA_PLATFORM.
+QString platformArgument;
+
+// Qt's own reading of the arguments: "-platform name", or "--platform name".
+QString platformArgumentOf(int argc, const char* const* argv)
+{
+    QString platform;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") {
+            platform = QString::fromLocal8Bit(argv[++i]);
+        }
+    }
+    return platform;
+}
+
+// The platforms Qt tries in turn until one opens: those the -platform
+// argument or QT_QPA_PLATFORM names ("name" or "name:options", separated by
+// ';'); without either, Wayland first in a Wayland session when its plugin
+// is there, then X11.
 QStringList platformsTried()
 {
-    const QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString setting = platformArgument.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformArgument;
     if (!setting.isEmpty()) {
         QStringList names;
         for (const QString& entry : setting.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -205,9 +222,10 @@ void holdOrRefuse(QtMsgType type, const QMessageLogContext& context, const QStri
 
 } // namespace
 
-PlatformFailureGuard::PlatformFailureGuard(const char* programName, int refusalExitStatus)
+PlatformFailureGuard::PlatformFailureGuard(int argc, const char* const* argv, int refusalExitStatus)
 {
-    guardedProgram = programName;
+    guardedProgram = argv[0];
+    platformArgument = platformArgumentOf(argc, argv);
     refusalStatus = refusalExitStatus;
     passOn = qInstallMessageHandler(holdOrRefuse);
 }

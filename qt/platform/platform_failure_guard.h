@@ -14,7 +14,9 @@
 // display; asking only when Qt gives up costs a working start nothing.
 class PlatformFailureGuard {
 public:
-    PlatformFailureGuard(const char* programName, int refusalExitStatus);
+    // The arguments are those QApplication is given: the program's name and
+    // Qt's options, -platform among them.
+    PlatformFailureGuard(int argc, const char* const* argv, int refusalExitStatus);
     ~PlatformFailureGuard();
     PlatformFailureGuard(const PlatformFailureGuard&) = delete;
     PlatformFailureGuard& operator=(const PlatformFailureGuard&) = delete;

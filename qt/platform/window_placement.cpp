@@ -28,6 +28,8 @@ void centre(QWidget& window)
 // Centres the window again the first time it moves with a frame around it,
 // then lets go.
 class FrameCentring : public QObject {
+    Q_OBJECT
+
 public:
     explicit FrameCentring(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
@@ -54,3 +56,5 @@ void showCentred(QWidget& window)
     new FrameCentring(window);
     window.show();
 }
+
+#include "window_placement.moc"

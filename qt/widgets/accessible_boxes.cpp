@@ -58,7 +58,7 @@ public:
     explicit AccessibleImage(ImageBox* image) : AccessiblePressable(image, QAccessible::Button) {}
 
 private:
-    void press() override { static_cast<ImageBox*>(widget())->activate(); }
+    void press() override { qobject_cast<ImageBox*>(widget())->activate(); }
 };
 
 // A command button read by its caption unless it has a name of its own.
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    CommandButton& button() const { return *static_cast<CommandButton*>(widget()); }
+    CommandButton& button() const { return *qobject_cast<CommandButton*>(widget()); }
     void press() override { button().click(); }
 };
 
@@ -112,7 +112,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    const ShapeBox& shape() const { return *static_cast<const ShapeBox*>(object()); }
+    const ShapeBox& shape() const { return *qobject_cast<const ShapeBox*>(object()); }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 #include "app/miracorte_application.h"
+#include "app/miracorte_desktop.h"
 #include "qt/forms_main.h"
 #include "tests/conformance/memory_play.h"
 #include "tests/conformance/qt_player.h"
@@ -48,7 +49,7 @@ int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    prepareApplication(miraCorteApplication());
+    prepareApplication(miraCorteApplication(), miraCorteDesktop());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "tests/conformance/qt_player.h"
 
 #include "app/miracorte_application.h"
+#include "app/miracorte_desktop.h"
 #include "qt/form_session.h"
 #include "qt/widgets/shape_box.h"
 #include "tests/conformance/transcript.h"
@@ -89,7 +90,7 @@ public:
     explicit QtPlayer(const Play& play)
         : play_(play),
           reach_(miraCorteApplication().layout),
-          session_(miraCorteApplication(),
+          session_(miraCorteApplication(), miraCorteDesktop(),
                    [&play](FormsRuntime& real) { return std::make_unique<QueuedRolls>(real, play.rolls); })
     {
         heardInto = &heard_;

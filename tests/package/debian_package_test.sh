@@ -101,6 +101,10 @@ check_icon_sizes
 check_scalable_icon
 check_metainfo
 lintian --fail-on error,warning "$deb"
+# The program tells the package's version, with no display to open.
+told=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/miracorte" --version) ||
+  fail "the program's --version failed"
+[[ $told == "miracorte $version" ]] || fail "the program's --version says '$told', not 'miracorte $version'"
 bash "$tests_dir/system/play_on_display.sh" title_and_exit "$root/usr/games/miracorte" "$artifact_dir" \
   "$root/usr/share/applications/$app_id.desktop"
 echo "the package is complete and its program runs"

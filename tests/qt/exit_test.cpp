@@ -91,7 +91,7 @@ TEST_F(FailingCall, EndsInTheErrorReportKeepingEarlierWrites)
     EXPECT_EQ(answerer.boxes().front().title, QStringLiteral("ミラコルテ"));
     EXPECT_TRUE(window.session().hasEnded());
     EXPECT_EQ(window.session().exitStatus(), kErrorExitStatus);
-    EXPECT_EQ(window.session().runtime().liveReferences(), 0);
+    EXPECT_EQ(window.script().liveReferences(), 0);
     EXPECT_FALSE(window.isShown(Image1));
     EXPECT_TRUE(window.isShown(Image2));
 

@@ -108,7 +108,7 @@ TEST_P(PlayedGame, RealClicksPlayTheMatchBackToTheTitle)
     window.startGame();
     EXPECT_EQ(stageShown(window), pic1);
     EXPECT_EQ(window.currentLine(), QString::fromUtf8(game.lastLine));
-    EXPECT_EQ(window.session().runtime().liveReferences(), 0);
+    EXPECT_EQ(window.script().liveReferences(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeMatch, PlayedGame, ::testing::ValuesIn(kGames), kCaseName);

@@ -4,6 +4,7 @@
 // script named on its command line. It answers every box and prints it as
 // "box <title>|<text>", one line each.
 #include "app/miracorte_application.h"
+#include "app/miracorte_desktop.h"
 #include "qt/forms_main.h"
 #include "tests/support/box_answerer.h"
 #include "tests/support/window_driver.h"
@@ -71,5 +72,5 @@ int main(int argc, char* argv[])
         answerer = std::make_unique<BoxAnswerer>(printBox);
         QTimer::singleShot(0, &session, [&session, play = scenario->second.play] { play(session); });
     };
-    return formsMain(argv[0], miraCorteApplication(), decorate, shown);
+    return formsMain(argc, argv, miraCorteApplication(), miraCorteDesktop(), decorate, shown);
 }

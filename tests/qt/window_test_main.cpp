@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
 #include "app/miracorte_application.h"
+#include "app/miracorte_desktop.h"
 #include "qt/forms_main.h"
 #include "tests/support/unexpected_box_closer.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char* argv[])
     const QApplication application(argc, argv);
     // Many windows open and close in one process; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    prepareApplication(miraCorteApplication());
+    prepareApplication(miraCorteApplication(), miraCorteDesktop());
     const UnexpectedBoxCloser closer;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

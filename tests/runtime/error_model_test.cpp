@@ -9,6 +9,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -55,10 +57,12 @@ TEST_F(ErrorModel, AFailedCallCarriesItsDetailsKeepsEarlierWritesAndLeavesNoRefe
         ASSERT_TRUE(raised.has_value());
         EXPECT_EQ(raised->kind(), ErrorKind::CallStatus);
         EXPECT_EQ(raised->report().number, kFailure);
-        ASSERT_TRUE(raised->failedCall().has_value());
-        EXPECT_EQ(raised->failedCall()->control, fault.control);
-        EXPECT_EQ(controlKind(raised->failedCall()->control), fault.controlKind);
-        EXPECT_EQ(raised->failedCall()->method, fault.method);
+        // The player is told which call of which control failed.
+        const std::u16string& message = raised->report().message;
+        for (const std::string_view ascii : {controlName(fault.control), controlKindName(fault.controlKind)}) {
+            EXPECT_NE(message.find(std::u16string(ascii.begin(), ascii.end())), std::u16string::npos) << ascii;
+        }
+        EXPECT_NE(message.find(methodWording(fault.method)), std::u16string::npos);
         EXPECT_EQ(
             faulty.callLog(),
             std::vector<std::string>(fullLog.begin(), fullLog.begin() + static_cast<std::ptrdiff_t>(fault.failingCall)))

@@ -4,17 +4,23 @@
 
 ControlHandle ForwardingRuntime::acquire(Control control)
 {
+    ++liveReferences_;
     return inner_.acquire(control);
 }
 
 void ForwardingRuntime::release(ControlHandle handle)
 {
+    --liveReferences_;
     inner_.release(handle);
 }
 
 Status ForwardingRuntime::item(ControlHandle array, std::int16_t index, ControlHandle& element)
 {
-    return inner_.item(array, index, element);
+    const Status status = inner_.item(array, index, element);
+    if (status >= 0) {
+        ++liveReferences_;
+    }
+    return status;
 }
 
 Status ForwardingRuntime::writeCaption(ControlHandle label, std::u16string_view text)

@@ -5,10 +5,14 @@
 #include "runtime/forms_runtime.h"
 
 // Passes every call on to another runtime. Tests derive from it to set the
-// random source or make one control call fail while the window stays real.
+// random source or make one control call fail while the window stays real,
+// and count the references the handlers hold.
 class ForwardingRuntime : public FormsRuntime {
 public:
     explicit ForwardingRuntime(FormsRuntime& inner) : inner_(inner) {}
+
+    // Counted references given out through this runtime and not yet given back.
+    int liveReferences() const { return liveReferences_; }
 
     ControlHandle acquire(Control control) override;
     void release(ControlHandle handle) override;
@@ -28,4 +32,5 @@ protected:
 
 private:
     FormsRuntime& inner_;
+    int liveReferences_ = 0;
 };

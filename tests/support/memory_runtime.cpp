@@ -79,11 +79,18 @@ void MemoryRuntime::end()
     CheckedFormsRuntime::end();
 }
 
+ControlHandle MemoryRuntime::acquire(Control control)
+{
+    ++liveReferences_;
+    return CheckedFormsRuntime::acquire(control);
+}
+
 void MemoryRuntime::release(ControlHandle handle)
 {
-    if (liveReferences() == 0) {
+    if (liveReferences_ == 0) {
         throw std::logic_error("a reference was released twice");
     }
+    --liveReferences_;
     CheckedFormsRuntime::release(handle);
 }
 

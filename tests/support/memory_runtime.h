@@ -21,6 +21,7 @@ class MemoryRuntime : public CheckedFormsRuntime {
 public:
     MemoryRuntime();
 
+    ControlHandle acquire(Control control) override;
     void release(ControlHandle handle) override;
     Status item(ControlHandle array, std::int16_t index, ControlHandle& element) override;
     Status writeCaption(ControlHandle label, std::u16string_view text) override;
@@ -39,6 +40,8 @@ public:
     // Those of `controls` that are shown, in their order.
     std::vector<Control> shownAmong(std::span<const Control> controls) const;
     const ControlState& state(Control control) const;
+    // Live counted references, the window's own included.
+    int liveReferences() const { return liveReferences_; }
     std::string caption(Control control) const;
 
     // Every control call in order, as "lblMsg.Caption=ぽんっ!!",
@@ -75,6 +78,7 @@ protected:
 
 private:
     Status recordCall(std::string entry);
+    int liveReferences_ = 0;
     std::vector<std::string> callLog_;
     std::size_t callsMade_ = 0;
     std::optional<std::pair<std::size_t, Status>> injected_;

@@ -4,6 +4,7 @@
 
 #include "app/event_wiring.h"
 #include "app/miracorte_application.h"
+#include "app/miracorte_desktop.h"
 #include "tests/support/pointer.h"
 
 #include <QLabel>
@@ -52,7 +53,7 @@ const ApplicationDescription& loggingInto(std::vector<std::string>& runs)
 } // namespace
 
 WindowDriver::WindowDriver()
-    : session_(loggingInto(handlersRun_), [this](FormsRuntime& real) {
+    : session_(loggingInto(handlersRun_), miraCorteDesktop(), [this](FormsRuntime& real) {
           auto script = std::make_unique<ScriptedRuntime>(real);
           script_ = script.get();
           return script;

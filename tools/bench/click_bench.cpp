@@ -5,6 +5,7 @@
 // button of every game after the first; and the peak memory of the whole
 // session beside that of a bare Qt window.
 #include "app/miracorte_application.h"
+#include "app/miracorte_desktop.h"
 #include "qt/forms_main.h"
 #include "resident_memory.h"
 #include "spread.h"
@@ -12,6 +13,7 @@
 #include "tests/support/window_driver.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,8 +105,10 @@ double barePeakMebibytes()
 
 int main(int argc, char* argv[])
 {
+    // As the game's main() holds it, for the same memory figures.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication application(argc, argv);
-    prepareApplication(miraCorteApplication());
+    prepareApplication(miraCorteApplication(), miraCorteDesktop());
     WindowDriver window;
     if (!window.session().form().isVisible()) {
         std::fprintf(stderr, "click_bench: the window never showed\n");

@@ -5,6 +5,7 @@
 // button, then the start button is lit and clicked. Prints the click, its
 // handler and the repaint of the whole window, in microseconds.
 #include "app/miracorte_application.h"
+#include "app/miracorte_desktop.h"
 #include "qt/forms_main.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
@@ -25,7 +26,7 @@ constexpr int kIdleMilliseconds = 300;
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    prepareApplication(miraCorteApplication());
+    prepareApplication(miraCorteApplication(), miraCorteDesktop());
     WindowDriver window;
     QTest::qWait(kIdleMilliseconds);
     lightStartButton(window.session());

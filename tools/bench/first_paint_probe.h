@@ -8,6 +8,8 @@
 // nanoseconds on standard output and ends the process, so that a launcher
 // can measure start-up up to the first painted frame.
 class FirstPaintProbe : public QObject {
+    Q_OBJECT
+
 public:
     static void watch(QObject* window);
 

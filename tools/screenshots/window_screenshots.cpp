@@ -5,6 +5,7 @@
 // platform.
 //   window_screenshots <folder>
 #include "app/miracorte_application.h"
+#include "app/miracorte_desktop.h"
 #include "qt/forms_main.h"
 #include "tests/support/pointer.h"
 #include "tests/support/window_driver.h"
@@ -48,7 +49,7 @@ int main(int argc, char* argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
-    prepareApplication(miraCorteApplication());
+    prepareApplication(miraCorteApplication(), miraCorteDesktop());
     WindowDriver window;
     // Every throw wins, so one match runs through all six stage pictures.
     window.script().setRandom(0.0F);
