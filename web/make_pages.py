@@ -24,8 +24,9 @@ def inline_script(text: str) -> str:
 
 
 def first_frame_pictures(window: dict) -> list:
-    return [window["picture"]] + [row["picture"] for row in window["controls"]
-                                  if row["firstFrame"] and row["picture"]]
+    """Each picture of the first frame with its double-density file."""
+    return [(window["picture"], window["dense"])] + [
+        (row["picture"], row["dense"]) for row in window["controls"] if row["firstFrame"] and row["picture"]]
 
 
 def preloads(window: dict) -> str:
@@ -34,8 +35,7 @@ def preloads(window: dict) -> str:
     (a browser opens few connections to one server at a time): the font
     comes with the first layout that needs it, the program after the frame."""
     links = []
-    for name in first_frame_pictures(window):
-        double = name.replace(".", "@2x.", 1)
+    for name, double in first_frame_pictures(window):
         links.append(f'<link rel="preload" as="image" href="pictures/{name}" '
                      f'imagesrcset="pictures/{name} 1x, pictures/{double} 2x">')
     return "\n".join(links) + "\n"

@@ -4,9 +4,10 @@
 
 #include "runtime/player_input.h"
 #include "ui/accessible_texts.h"
+#include "runtime/control_states.h"
 #include "ui/control_order.h"
+#include "ui/dense_picture.h"
 #include "ui/pixel_layout.h"
-#include "web/first_frame.h"
 #include "web/utf8_text.h"
 
 #include <algorithm>
@@ -112,7 +113,8 @@ void writeAccessibleText(JsonObject& object, Control control)
     }
 }
 
-void writeControl(std::string& out, const ControlLayout& layout, const std::vector<Control>& stacking)
+void writeControl(std::string& out, const ControlLayout& layout, const std::vector<Control>& stacking,
+                  const std::vector<Control>& reading)
 {
     const ControlRow& row = controlRow(layout.control);
     const PixelRect rect = pixelRect(layout.geometry);
@@ -126,6 +128,7 @@ void writeControl(std::string& out, const ControlLayout& layout, const std::vect
         .field("width", rect.width)
         .field("height", rect.height)
         .field("z", static_cast<int>(stacking.size()) - positionIn(stacking, layout.control))
+        .field("reading", positionIn(reading, layout.control))
         .field("back", layout.backColour)
         .field("fore", layout.foreColour)
         .field("fill", layout.fillColour)
@@ -136,7 +139,8 @@ void writeControl(std::string& out, const ControlLayout& layout, const std::vect
         .field("picture", layout.picture)
         .field("visible", row.visible)
         .field("enabled", row.enabled)
-        .field("firstFrame", shownAtStart(layout.control))
+        .field("dense", layout.picture.empty() ? std::string() : densePicture(layout.picture))
+        .field("firstFrame", ControlStates().shows(layout.control))
         .field("widthPx", twipsToPixels(row.widthTwips))
         .field("index", static_cast<int>(row.index));
     if (layout.font) {
@@ -156,6 +160,15 @@ std::string windowJson(const WindowSettings& window, std::span<const ControlLayo
 {
     const PixelRect client = clientRect(window);
     const std::vector<Control> stacking = frontToBack(layout);
+    // A screen reader reads the controls in the order Tab walks them, so
+    // reading and the keyboard never disagree; the rest follow in layout
+    // order.
+    std::vector<Control> reading = tabOrder(layout);
+    for (const ControlLayout& row : layout) {
+        if (std::find(reading.begin(), reading.end(), row.control) == reading.end()) {
+            reading.push_back(row.control);
+        }
+    }
     std::string out;
     {
         JsonObject object(out);
@@ -164,6 +177,7 @@ std::string windowJson(const WindowSettings& window, std::span<const ControlLayo
             .field("height", client.height)
             .field("font", window.font)
             .field("picture", window.picture)
+            .field("dense", densePicture(window.picture))
             .field("icon", window.icon)
             .field("form", static_cast<int>(form));
         {
@@ -178,7 +192,7 @@ std::string windowJson(const WindowSettings& window, std::span<const ControlLayo
             if (list.back() != '[') {
                 list += ',';
             }
-            writeControl(list, row, stacking);
+            writeControl(list, row, stacking, reading);
         }
         list += ']';
     }

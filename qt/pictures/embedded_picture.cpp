@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/pictures/embedded_picture.h"
 
+#include "ui/dense_picture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -10,13 +12,12 @@ namespace {
 
 constexpr qreal kHighDensity = 2.0;
 
-// name.ext at twice the density is dense/name@2x.ext beside it.
+// The picture at twice the density lies under dense/ beside it.
 QString highDensityPath(const QString& path)
 {
     const qsizetype name = path.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(name) + QStringLiteral("dense/") + path.mid(name, dot - name) + QStringLiteral("@2x")
-        + path.mid(dot);
+    return path.left(name) + QStringLiteral("dense/")
+        + QString::fromStdString(densePicture(path.mid(name).toStdString()));
 }
 
 // The part of the reader's picture that fits `room`, in the file's own

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <deque>
@@ -121,26 +120,25 @@ public:
     }
 
 private:
-    // Each action is looked at once its handler is done, back in the
-    // player's own loop, or while a box it opened holds the handler. Qt
-    // fires no timer again while its own slot runs, so each action is played
-    // from a timer of its own and the tick goes on inside a box.
+    // Each action is looked at once its handler is done, or while a box it
+    // opened holds the handler; never halfway, when a toolkit call runs the
+    // event loop. Qt fires no timer again while its own slot runs, so each
+    // action is played from a timer of its own and the tick goes on inside
+    // a box.
     void onTick(QEventLoop& loop)
     {
-        if (scheduled_) {
+        const QWidget* box = QApplication::activeModalWidget();
+        // A box is played as a player finds it: with its OK focused.
+        if (scheduled_ || (acting_ > 0 && box == nullptr) || (box != nullptr && box->focusWidget() == nullptr)) {
             return;
         }
-        const bool boxOpen = QApplication::activeModalWidget() != nullptr;
-        const bool handlerDone = QThread::currentThread()->loopLevel() == 1;
-        if (pending_ && (boxOpen || handlerDone)) {
+        if (pending_) {
             record();
         }
-        if (!pending_ && (boxOpen || handlerDone)) {
-            if (next_ < play_.actions.size()) {
-                schedule();
-            } else if (handlerDone) {
-                loop.quit();
-            }
+        if (next_ < play_.actions.size()) {
+            schedule();
+        } else if (acting_ == 0) {
+            loop.quit();
         }
     }
 
@@ -151,7 +149,9 @@ private:
             scheduled_ = false;
             current_ = next_++;
             pending_ = true;
+            ++acting_;
             act(play_.actions[current_]);
+            --acting_;
         });
     }
 
@@ -190,7 +190,14 @@ private:
         } else if (action.verb == "close-box") {
             // As the window manager asks: from the event loop, not from
             // within the player's own timer.
-            QMetaObject::invokeMethod(&form, &QWidget::close, Qt::QueuedConnection);
+            ++acting_;
+            QMetaObject::invokeMethod(
+                &form,
+                [this, &form] {
+                    form.close();
+                    --acting_;
+                },
+                Qt::QueuedConnection);
         }
     }
 
@@ -258,6 +265,8 @@ private:
     std::size_t next_ = 0;
     bool pending_ = false;
     bool scheduled_ = false;
+    // Actions whose handlers have not returned yet.
+    int acting_ = 0;
 };
 
 } // namespace

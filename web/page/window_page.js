@@ -43,10 +43,8 @@ globalThis.miracortePage = (() => {
   // A picture, and its double-density file for dense screens. One that the
   // first frame does not show is only named: it loads once that frame is up
   // (see warmWhileIdle).
-  function pictureElement(name, firstFrame) {
+  function pictureElement(name, double, firstFrame) {
     const image = document.createElement('img');
-    const dot = name.lastIndexOf('.');
-    const double = name.slice(0, dot) + '@2x' + name.slice(dot);
     const sources = {
       src: fileUrl(kPictures + name),
       srcset: `${fileUrl(kPictures + name)} 1x, ${fileUrl(kPictures + double)} 2x`,
@@ -83,14 +81,14 @@ globalThis.miracortePage = (() => {
     },
     PictureBox(row) {
       const element = document.createElement('div');
-      element.append(pictureElement(row.picture, row.firstFrame));
+      element.append(pictureElement(row.picture, row.dense, row.firstFrame));
       describe(element, row, 'img');
       return element;
     },
     CommandButton(row) {
       const element = document.createElement('button');
       element.type = 'button';
-      if (row.graphical) element.append(pictureElement(row.picture, row.firstFrame));
+      if (row.graphical) element.append(pictureElement(row.picture, row.dense, row.firstFrame));
       else element.textContent = row.caption;
       describe(element, row, null);
       element.tabIndex = -1;
@@ -105,7 +103,7 @@ globalThis.miracortePage = (() => {
       return element;
     },
     Image(row) {
-      const element = pictureElement(row.picture, row.firstFrame);
+      const element = pictureElement(row.picture, row.dense, row.firstFrame);
       describe(element, row, 'button');
       element.tabIndex = -1;
       // Assistive technology's press; the pointer's comes as pointer events.
@@ -179,7 +177,7 @@ globalThis.miracortePage = (() => {
     client.style.width = description.width + 'px';
     client.style.height = description.height + 'px';
     applyFont(client, description.font);
-    const background = pictureElement(description.picture, true);
+    const background = pictureElement(description.picture, description.dense, true);
     background.classList.add('background');
     client.append(background);
     frame.append(bar, client);
@@ -408,7 +406,8 @@ globalThis.miracortePage = (() => {
       controls.set(row.id, control);
       controlByElement.set(element, control);
     }
-    for (const { row, element } of controls.values()) {
+    const reading = [...controls.values()].sort((a, b) => a.row.reading - b.row.reading);
+    for (const { row, element } of reading) {
       (row.parent === description.form ? client : controls.get(row.parent).element).append(element);
     }
     document.getElementById('desk').append(windowElement);
