@@ -108,15 +108,23 @@ globalThis.miracorteStart = (() => {
   }
 
   // A picture that did not come shows the control's name where it would be.
+  function showMissing(image) {
+    const control = image.closest('[data-control]');
+    if (!control) return;
+    image.alt = control.getAttribute('aria-label') || control.dataset.control;
+    image.classList.add('missing');
+  }
+
   function showMissingPictures() {
     document.addEventListener('error', (event) => {
-      const image = event.target;
-      if (!(image instanceof HTMLImageElement) || !image.classList.contains('picture')) return;
-      const control = image.closest('[data-control]');
-      if (!control) return;
-      image.alt = control.getAttribute('aria-label') || control.dataset.control;
-      image.classList.add('missing');
+      if (event.target instanceof HTMLImageElement && event.target.classList.contains('picture')) {
+        showMissing(event.target);
+      }
     }, true);
+    // Those that failed before this script ran.
+    for (const image of document.querySelectorAll('img.picture[src]')) {
+      if (image.complete && image.naturalWidth === 0) showMissing(image);
+    }
   }
 
   // --- presses before the takeover -----------------------------------------
