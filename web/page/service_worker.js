@@ -32,7 +32,13 @@ async function fetchChecked(path, hash) {
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
-    await Promise.all(Object.entries(kFiles).map(async ([path, hash]) => cache.put(path, await fetchChecked(path, hash))));
+    try {
+      await Promise.all(Object.entries(kFiles).map(async ([path, hash]) => cache.put(path, await fetchChecked(path, hash))));
+    } catch (error) {
+      // Tried again whole on a later visit.
+      await caches.delete(kCache);
+      throw error;
+    }
   })());
 });
 
@@ -74,10 +80,10 @@ function within(milliseconds, promise) {
   return Promise.race([promise, new Promise((resolve, reject) => setTimeout(reject, milliseconds))]);
 }
 
-// Whether a newer build has installed (asked for now, waited for a little)
-// and taken over. Not while another page of this build is open: that page
-// would be served the new build's files from then on.
-async function newBuildTookOver() {
+// Whether a newer build has installed (asked for now, waited for a little).
+// Not taken while another page of this build is open: that page would be
+// served the new build's files from then on.
+async function newBuild() {
   const registration = self.registration;
   try {
     await within(kNewBuildWait, (async () => {
@@ -85,18 +91,30 @@ async function newBuildTookOver() {
       if (registration.installing) await stateReached(registration.installing, ['installed', 'redundant']);
     })());
   } catch {
-    return false; // offline, or the new build is still coming
+    return null; // offline, or the new build is still coming
   }
   const next = registration.waiting;
-  if (!next || (await self.clients.matchAll({ type: 'window' })).length > 1) return false;
-  next.postMessage('take over');
-  return (await stateReached(next, ['activated', 'redundant'])) === 'activated';
+  if (!next || (await self.clients.matchAll({ type: 'window' })).length > 1) return null;
+  return next;
 }
 
+// What a visit shows while the new build's worker takes over, which it does
+// only once this one has answered; the visit then starts again under it.
+const kChangingBuilds = `<!DOCTYPE html>
+<html lang="ja"><head><meta charset="utf-8"><title>ミラコルテ</title></head>
+<body style="background:#3a6ea5"><script>
+const again = (tries) => navigator.serviceWorker.getRegistration().then((registration) => {
+  if (!registration || !registration.waiting || tries === 0) location.reload();
+  else setTimeout(() => again(tries - 1), 50);
+});
+again(100);
+</script></body></html>`;
+
 async function visit(request, path) {
-  // Sent again, the visit reaches the new build's worker.
-  if (await newBuildTookOver()) return Response.redirect(request.url, 303);
-  return fromCache(path);
+  const next = await newBuild();
+  if (!next) return fromCache(path);
+  next.postMessage('take over');
+  return new Response(kChangingBuilds, { headers: { 'Content-Type': 'text/html; charset=utf-8' } });
 }
 
 self.addEventListener('fetch', (event) => {
