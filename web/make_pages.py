@@ -48,9 +48,8 @@ def program_after_first_frame(start_script: Path, program: Path, next_view: list
     has drawn the title, so that it does not hold up the first frame; the
     next view's pictures come with it (page_start.js)."""
     files = {"program": program.name, "code": program.with_suffix(".wasm").name, "nextView": next_view,
-             "worker": WORKER}
-    return inline_script(start_script.read_text(encoding="utf-8")
-                         + f"miracorteStart.begin({json.dumps(files)});\n")
+             "worker": WORKER, "manifest": MANIFEST}
+    return inline_script(start_script.read_text(encoding="utf-8") + f"miracorteStart.begin({json.dumps(files)});\n")
 
 
 WORKER = "service_worker.js"
@@ -109,6 +108,7 @@ def main() -> None:
     parser.add_argument("--output", type=Path, required=True)
     parser.add_argument("--start-css", type=Path, required=True)
     parser.add_argument("--start-script", type=Path, help="folder: loads the program, reports its failures")
+    parser.add_argument("--early-script", type=Path, help="folder: keeps presses until the program takes over")
     parser.add_argument("--worker", type=Path, help="folder: the service worker's template")
     parser.add_argument("--icons", type=Path, nargs="*", default=[], help="folder: the installed page's icons")
     parser.add_argument("--next-view", nargs="*", default=[], help="folder: pictures a press on the title shows")
@@ -126,7 +126,10 @@ def main() -> None:
             "@ICON@": icon,
             "@STYLE@": f"<style>{args.css.read_text(encoding='utf-8')}{start_css}</style>",
             "@EARLY@": preloads(window),
-            "@MANIFEST@": f'<link rel="manifest" href="{MANIFEST}">\n<meta name="theme-color" content="{DESK}">',
+            "@THEME@": f'<meta name="theme-color" content="{DESK}">',
+            # Before the window is drawn: a press on the title is kept from
+            # the moment it shows, though the page may still be coming.
+            "@START@": inline_script(args.early_script.read_text(encoding="utf-8")),
             "@FILES@": drawn_early,
             "@PAGE_SCRIPT@": inline_script(args.page_script.read_text(encoding="utf-8")),
             "@PROGRAM@": program_after_first_frame(args.start_script, args.program, args.next_view),
@@ -140,7 +143,8 @@ def main() -> None:
             "@ICON@": files[icon],
             "@STYLE@": f"<style>{css}{start_css}</style>",
             "@EARLY@": "",
-            "@MANIFEST@": "",
+            "@THEME@": "",
+            "@START@": "",
             "@FILES@": inline_script("globalThis.miracorteFiles = " + json.dumps(files) + ";") + drawn_early,
             "@PAGE_SCRIPT@": inline_script(args.page_script.read_text(encoding="utf-8")),
             "@PROGRAM@": inline_script(args.program.read_text(encoding="utf-8")),

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Starting the program under the window drawn as the page opened: checked
 // for before anything is fetched, fetched once the title is up, and every
-// way it can fail told on the page. What the player presses meanwhile is
-// kept and played, in order, once the program has taken the window over.
+// way it can fail told on the page.
 'use strict';
 
 globalThis.miracorteStart = (() => {
@@ -20,7 +19,6 @@ globalThis.miracorteStart = (() => {
   const kTexts = {
     title: 'ミラコルテを始められません',
     reload: '読み込み直す',
-    waiting: 'じゅんび中です。押したところは、はじまるとすぐに動きます。',
     unsupported: 'このブラウザでは遊べません。ゲームのプログラムが使う WebAssembly の例外処理に対応していないためです。'
       + 'Chrome・Edge・Firefox・Safari の新しい版で、このページを開いてください。',
     missing: (file, status) => `ゲームのファイル ${file} がサイトにありません（HTTP ${status}）。`
@@ -48,7 +46,7 @@ globalThis.miracorteStart = (() => {
   function fail(text, canRetry = true) {
     if (failed || ready) return;
     failed = true;
-    document.getElementById('start-waiting')?.remove();
+    miracortePresses.drop();
     const desk = document.getElementById('desk');
     if (desk) desk.inert = true;
     document.body.dataset.startFailed = 'true';
@@ -107,7 +105,7 @@ globalThis.miracorteStart = (() => {
     fail(error instanceof Failure ? error.message : kTexts.stopped);
   }
 
-  // A picture that did not come shows the control's name where it would be.
+  // A picture that did not come shows its control's name in its place.
   function showMissing(image) {
     const control = image.closest('[data-control]');
     if (!control) return;
@@ -121,101 +119,23 @@ globalThis.miracorteStart = (() => {
         showMissing(event.target);
       }
     }, true);
-    // Those that failed before this script ran.
+    // Those that failed before this script ran: it comes after the window.
     for (const image of document.querySelectorAll('img.picture[src]')) {
       if (image.complete && image.naturalWidth === 0) showMissing(image);
     }
   }
 
-  // --- presses before the takeover -----------------------------------------
-
-  const kept = [];
-  let lastMove = null;
-  const kPressKeys = ['Tab', ' ', 'Enter'];
-
-  function showWaiting() {
-    if (document.getElementById('start-waiting') || failed) return;
-    const line = document.createElement('p');
-    line.id = 'start-waiting';
-    line.lang = 'ja';
-    line.setAttribute('role', 'status');
-    line.textContent = kTexts.waiting;
-    document.body.append(line);
-  }
-
-  function pointerFields(event) {
-    return {
-      clientX: event.clientX, clientY: event.clientY, button: event.button, buttons: event.buttons,
-      pointerId: event.pointerId, pointerType: event.pointerType, isPrimary: event.isPrimary,
-      bubbles: true, cancelable: true, composed: true,
-    };
-  }
-
-  // Until the takeover the window's own listeners see nothing: each press
-  // is kept with where the pointer was before it.
-  function keepEarlyInput() {
-    const inWindow = (event) => event.target instanceof Element && event.target.closest('.client');
-    const hold = (event) => {
-      if (ready || failed) return false;
-      event.stopImmediatePropagation();
-      return true;
-    };
-    window.addEventListener('pointermove', (event) => {
-      if (inWindow(event) && hold(event)) lastMove = pointerFields(event);
-    }, true);
-    for (const type of ['pointerdown', 'pointerup', 'click']) {
-      window.addEventListener(type, (event) => {
-        if (!inWindow(event) || !hold(event)) return;
-        if (type === 'pointerdown' && lastMove) kept.push({ type: 'pointermove', fields: lastMove });
-        kept.push({ type, fields: pointerFields(event) });
-        lastMove = null;
-        if (type !== 'pointerup') showWaiting();
-      }, true);
-    }
-    window.addEventListener('keydown', (event) => {
-      if (!kPressKeys.includes(event.key) || document.querySelector('dialog[open]') || !hold(event)) return;
-      event.preventDefault();
-      kept.push({ type: 'keydown', fields: { key: event.key, code: event.code, shiftKey: event.shiftKey,
-        repeat: event.repeat, bubbles: true, cancelable: true, composed: true } });
-      showWaiting();
-    }, true);
-  }
-
-  // Each kept press again, to whatever is there now; the rest is dropped
-  // once a box opens or the program ends, as a live press would be.
-  function playKept() {
-    if (lastMove) kept.push({ type: 'pointermove', fields: lastMove });
-    for (const { type, fields } of kept.splice(0)) {
-      if (document.querySelector('dialog[open]') || document.getElementById('ended')) break;
-      if (type === 'keydown') {
-        const target = document.activeElement || document.body;
-        const key = new KeyboardEvent('keydown', fields);
-        if (target.dispatchEvent(key) && target instanceof HTMLButtonElement && fields.key !== 'Tab') target.click();
-        continue;
-      }
-      const target = document.elementFromPoint(fields.clientX, fields.clientY);
-      if (!target) continue;
-      target.dispatchEvent(type === 'click' ? new MouseEvent(type, fields) : new PointerEvent(type, fields));
-    }
-    document.getElementById('start-waiting')?.remove();
-  }
-
-  function whenTakenOver(then) {
-    const watch = new MutationObserver(() => {
-      if (document.body.dataset.ready !== 'true') return;
-      watch.disconnect();
-      ready = true;
-      playKept();
-      then();
-    });
-    watch.observe(document.body, { attributeFilter: ['data-ready'] });
-  }
-
   // --- offline -------------------------------------------------------------
 
   // The worker keeps the site for the next visit. It fetches every file of
-  // it once more, so it starts only when this visit's pictures are in.
-  function keepForOffline(worker) {
+  // it once more, so it starts only when this visit's pictures are in; the
+  // manifest, which a browser reads at once with an icon, waits for the
+  // program too.
+  function keepForOffline({ worker, manifest }) {
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = manifest;
+    document.head.append(link);
     if (!('serviceWorker' in navigator) || !isSecureContext || !location.protocol.startsWith('http')) return;
     miracortePage.afterFirstFrame(() => {
       Promise.all([...document.images].map((image) => image.decode().catch(() => {})))
@@ -252,8 +172,10 @@ globalThis.miracorteStart = (() => {
   return {
     begin(files) {
       showMissingPictures();
-      keepEarlyInput();
-      whenTakenOver(() => keepForOffline(files.worker));
+      miracortePresses.whenTakenOver(() => {
+        ready = true;
+        keepForOffline(files);
+      });
       if (!supported()) {
         fail(kTexts.unsupported, false);
         return;
