@@ -6,7 +6,7 @@
 // at the takeover: the first line, and for how long the stage or a hand
 // button showed without its picture.
 //   node web/bench/slow_start.mjs [build/web/site ...]
-// ROUNDS (3), KBPS (400), LATENCY (400 ms), CPU (1: slowed that many times).
+// ROUNDS (3), KBPS (400; 0 for the network as it is), LATENCY (400 ms), CPU (1: slowed that many times).
 import { launch, serve } from '../tests/page_driver.mjs';
 
 const kSites = process.argv.length > 2 ? process.argv.slice(2) : ['build/web/site'];
@@ -55,9 +55,11 @@ async function round(browser, url, clickAt) {
   const session = await page.createCDPSession();
   await session.send('Network.enable');
   await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-  await session.send('Network.emulateNetworkConditions', {
-    offline: false, latency: kLatency, downloadThroughput: (kKbps * 1000) / 8, uploadThroughput: (kKbps * 1000) / 8,
-  });
+  if (kKbps > 0) {
+    await session.send('Network.emulateNetworkConditions', {
+      offline: false, latency: kLatency, downloadThroughput: (kKbps * 1000) / 8, uploadThroughput: (kKbps * 1000) / 8,
+    });
+  }
   if (kCpu > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: kCpu });
   await page.evaluateOnNewDocument(probe);
   page.goto(url).catch(() => {});
