@@ -144,7 +144,7 @@ for (const failure of kFailures) {
     if (failure.unsupported) {
       assert.deepEqual(asked.filter((path) => /^\/miracorte\./.test(path)), [], 'fetched the program all the same');
     }
-    if (process.env.SHOTS) await page.screenshot({ path: join(process.env.SHOTS, `start-${failure.shot}.png`) });
+    if (process.env.SHOTS) await page.screenshot({ path: join(process.env.SHOTS, `${failure.shot}.png`) });
     await page.close();
   });
 }
@@ -162,6 +162,19 @@ test('a picture that does not come shows its control\'s name in its place', kLim
     alt: image.alt, label: image.getAttribute('aria-label'), missing: image.classList.contains('missing'),
   }));
   assert.deepEqual(start, { alt: 'ゲームスタート', label: 'ゲームスタート', missing: true });
-  if (process.env.SHOTS) await page.screenshot({ path: join(process.env.SHOTS, 'start-missing-picture.png') });
+  if (process.env.SHOTS) await page.screenshot({ path: join(process.env.SHOTS, 'missing-picture.png') });
+  await page.close();
+});
+
+test('without JavaScript the page says it needs it', kLimit, async () => {
+  const page = await freshPage(kDesk);
+  await page.setJavaScriptEnabled(false);
+  await page.goto(site.url);
+  const line = await page.$eval('.no-script', (element) => ({
+    text: element.textContent, shown: element.checkVisibility(),
+  }));
+  assert.equal(line.shown, true);
+  assert.match(line.text, /JavaScript を有効に/);
+  if (process.env.SHOTS) await page.screenshot({ path: join(process.env.SHOTS, 'no-javascript.png') });
   await page.close();
 });
