@@ -113,6 +113,8 @@ const kFailures = [
     text: /miracorte\.wasm がサイトにありません（HTTP 404）/ },
   { name: 'the script missing from the site', shot: 'no-script-file', answer: { '/miracorte.js': { status: 404 } },
     text: /miracorte\.js がサイトにありません（HTTP 404）/ },
+  { name: 'the line lost while the code comes', shot: 'unreachable', answer: { '/miracorte.wasm': 'abort' },
+    text: /miracorte\.wasm を受け取れませんでした。ネットワークにつながっているか/ },
   { name: 'the code damaged', shot: 'broken-code',
     answer: { '/miracorte.wasm': { status: 200, contentType: 'application/wasm', body: 'not a program' } },
     text: /miracorte\.wasm を読み込めませんでした/ },
@@ -133,7 +135,8 @@ for (const failure of kFailures) {
     page.on('request', (request) => {
       const path = new URL(request.url()).pathname;
       asked.push(path);
-      if (failure.answer[path]) request.respond(failure.answer[path]);
+      if (failure.answer[path] === 'abort') request.abort('internetdisconnected');
+      else if (failure.answer[path]) request.respond(failure.answer[path]);
       else request.continue();
     });
     await page.goto(site.url);
