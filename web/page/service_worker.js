@@ -81,7 +81,8 @@ function within(milliseconds, promise) {
 }
 
 // Whether a newer build has installed (asked for now, waited for a little).
-// Not taken while another page of this build is open: that page would be
+// Not taken while any page of this build is open, the one being reloaded
+// among them (a worker cannot tell it from the others): that page would be
 // served the new build's files from then on.
 async function newBuild() {
   const registration = self.registration;
@@ -94,7 +95,7 @@ async function newBuild() {
     return null; // offline, or the new build is still coming
   }
   const next = registration.waiting;
-  if (!next || (await self.clients.matchAll({ type: 'window' })).length > 1) return null;
+  if (!next || (await self.clients.matchAll({ type: 'window', includeUncontrolled: true })).length > 0) return null;
   return next;
 }
 

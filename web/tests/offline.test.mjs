@@ -133,3 +133,19 @@ test('a site half-way through being replaced is not kept: the build before it st
   await context.close();
   site.close();
 });
+
+test('while a page of the kept build is open, a new visit is served that build too', kLimit, async () => {
+  const site = await siteCopy();
+  const context = await browser.createBrowserContext();
+  const open = await visit(context, site.url);
+  const first = await kept(open);
+  const index = join(site.folder, 'index.html');
+  buildAgain(site.folder, () => writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<title>新しい版 ')));
+  const page = await context.newPage();
+  await page.goto(site.url);
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.doesNotMatch(await page.title(), /新しい版/);
+  assert.ok((await kept(page)).includes(first[0]), 'the open page\'s cache was deleted under it');
+  await context.close();
+  site.close();
+});
