@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "web/window_json.h"
 
+#include "runtime/control_states.h"
 #include "runtime/player_input.h"
 #include "ui/accessible_texts.h"
-#include "runtime/control_states.h"
 #include "ui/control_order.h"
 #include "ui/dense_picture.h"
 #include "ui/pixel_layout.h"

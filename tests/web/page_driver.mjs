@@ -11,7 +11,7 @@ import puppeteer from 'puppeteer-core';
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.gif': 'image/gif', '.jpg': 'image/jpeg', '.ico': 'image/x-icon',
-  '.ttf': 'font/ttf',
+  '.ttf': 'font/ttf', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(folder) {

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 from gif import gif_bytes
-from icon import THEME_SIZES, ico_bytes, icon_svg, theme_icon_picture
+from icon import THEME_SIZES, WEB_SIZES, ico_bytes, icon_svg, theme_icon_picture, web_icon_picture
 from pictures import PICTURES
 from verify import verify
 
@@ -34,6 +34,13 @@ WRITERS = {
 }
 
 
+def write_web_icons(icons):
+    """The installed page's icons, plain and maskable."""
+    for size in WEB_SIZES:
+        web_icon_picture(size, maskable=False).save(icons / ("miracorte-web-%d.png" % size), optimize=True)
+        web_icon_picture(size, maskable=True).save(icons / ("miracorte-maskable-%d.png" % size), optimize=True)
+
+
 def main():
     for row in PICTURES:
         for density in row.densities:
@@ -45,6 +52,7 @@ def main():
     for size in THEME_SIZES:
         theme_icon_picture(size).save(icons / ("miracorte-%d.png" % size))
     (icons / "miracorte.svg").write_text(icon_svg())
+    write_web_icons(icons)
     return 0 if verify(ASSETS) else 1
 
 

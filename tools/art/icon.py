@@ -97,6 +97,25 @@ def theme_icon_picture(size):
     return icon_canvas(size, detailed=size >= DETAIL_FROM).result()
 
 
+WEB_SIZES = (192, 512)  # the sizes a browser asks of a page it installs
+DESK = (58, 110, 165, 255)  # the page's colour round the window
+SAFE_ZONE = 0.8  # of a maskable icon's width: what every mask shape keeps
+
+
+def web_icon_picture(size, maskable):
+    """The page's icon as a browser installs it: the desktop's drawing, or,
+    for a system that cuts icons to its own shape, the same drawing on the
+    page's colour, small enough that no cut reaches it."""
+    if not maskable:
+        return theme_icon_picture(size)
+    c = Canvas(size, size, fill=DESK)
+    scale = size * SAFE_ZONE / GRID
+    margin = (size - GRID * scale) / 2
+    c.transform = Transform(scale=scale, offset=(margin, margin))
+    draw_icon(c, detailed=True)
+    return c.result()
+
+
 def row_bytes(bits_per_row):
     """Bitmap rows are padded to whole 32-bit words."""
     return (bits_per_row + 31) // 32 * 4

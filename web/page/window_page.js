@@ -383,16 +383,27 @@ globalThis.miracortePage = (() => {
       .then(() => requestAnimationFrame(() => setTimeout(work)));
   }
 
+  // Gives the named pictures (all when none are named) their files; settles
+  // once each has decoded or failed.
+  function loadPictures(names) {
+    const waiting = [];
+    for (const image of client.querySelectorAll('img.picture')) {
+      const file = image.dataset.src;
+      if (file && (!names || names.includes(file.slice(file.lastIndexOf('/') + 1)))) {
+        Object.assign(image, { srcset: image.dataset.srcset, src: file });
+        delete image.dataset.src;
+        delete image.dataset.srcset;
+        waiting.push(image.decode().catch(() => {}));
+      }
+    }
+    return Promise.all(waiting);
+  }
+
   // Once the program runs the window, hidden controls are laid out and their
   // pictures load and decode, so the first game opens as fast as later ones.
   function warmWhileIdle() {
     client.classList.remove('before-first-frame');
-    for (const image of client.querySelectorAll('img.picture')) {
-      if (image.dataset.src) {
-        Object.assign(image, { srcset: image.dataset.srcset, src: image.dataset.src });
-        image.decode().catch(() => {});
-      }
-    }
+    loadPictures();
   }
 
   function build(text) {
@@ -459,12 +470,14 @@ globalThis.miracortePage = (() => {
     showBox,
     end,
     afterFirstFrame,
+    loadPictures,
   };
 
   listenToKeys();
   fitWhenResized.observe(document.documentElement);
   // Drawn from the description written at build time, before the program
-  // has loaded.
+  // has loaded; what the player presses before it has taken over is kept
+  // and played then (page_start.js).
   if (globalThis.miracorteWindow) {
     build(globalThis.miracorteWindow);
     present();
