@@ -102,6 +102,9 @@ def main():
     orca.wait_for(lambda: SAY_ALL_STARTED in orca.since_mark(), "Orca to take Say All")
     orca.wait_for(lambda: SAY_ALL_QUEUED in orca.since_mark(), "Say All to reach the page's end")
     orca.wait_for_quiet("Say All to finish")
+    # The empty announcement region is nothing to read.
+    if any("statusbar" in said for said in orca.said_since_mark()):
+        fail("Say All reads the empty announcement region: %r" % orca.said_since_mark())
     print("say all: %s" % " | ".join(orca.said_since_mark()))
 
     orca.press("space")
@@ -131,6 +134,11 @@ def main():
     print("life: %s" % life)
     if HER_LIFE.search(life).group() != HER_LIFE_AFTER_LOSS:
         fail("her life is read %r, not %r" % (HER_LIFE.search(life).group(), HER_LIFE_AFTER_LOSS))
+    orca.wait_for_quiet("Orca to finish the life")
+    # Her life is said once, in the game's words, not again as a percentage.
+    doubled = [said for said in orca.said_since_mark() if "percent" in said]
+    if doubled:
+        fail("her life is said twice: %r" % doubled)
 
 
 main()

@@ -45,8 +45,8 @@ const kGame = [
   ['button', 'チョキ', 'チョキを出します'],
   ['button', 'パー', 'パーを出します'],
   ['button', 'メッセージ送りボタン', '次のせりふへ進みます'],
-  ['progressbar', 'プレイヤー', 'プレイヤーのライフ', [5, 5]],
-  ['progressbar', 'あい', 'あいのライフ', [5, 5]],
+  ['meter', 'プレイヤー', 'プレイヤーのライフ', [5, 5]],
+  ['meter', 'あい', 'あいのライフ', [5, 5]],
 ];
 
 function assertReads(nodes, rows) {
@@ -84,6 +84,6 @@ test('what a press changed is spoken once, in the desktop\'s words', async () =>
   assert.deepEqual(await news(), ['polite', 'ぽんっ!! あなたの手: グー あいの手: チョキ']);
   await pointer.press(page, 'comMsg');
   assert.deepEqual(await news(), ['polite', 'あなたの勝ち。▼ あい 4 / 5']);
-  assertReads(await readerNodes(page), [['progressbar', 'あい', 'あいのライフ', [4, 5]]]);
+  assertReads(await readerNodes(page), [['meter', 'あい', 'あいのライフ', [4, 5]]]);
   await page.close();
 });

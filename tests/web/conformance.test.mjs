@@ -39,7 +39,7 @@ function look(page) {
       line: shown.includes(line) ? line.textContent : '-',
       buttons: shown.filter((element) => element.tagName === 'BUTTON')
         .map((element) => element.dataset.control + (element.disabled ? '-' : '+')),
-      gauges: shown.filter((element) => element.getAttribute('role') === 'progressbar')
+      gauges: shown.filter((element) => element.getAttribute('role') === 'meter')
         .map((element) => `${element.dataset.control} ${element.getAttribute('aria-valuetext')}`),
       focus: box && box.contains(document.activeElement) ? 'box'
         : document.activeElement?.dataset?.control ?? '-',

@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch, lineOf, pointer, serve, windowState } from './page_driver.mjs';
 
-const kWeb = fileURLToPath(new URL('..', import.meta.url));
+const kWeb = fileURLToPath(new URL('../../web/', import.meta.url));
 const kLimit = { timeout: 60000 };
 let browser;
 

@@ -113,7 +113,9 @@ globalThis.miracortePage = (() => {
     Shape(row) {
       const element = document.createElement('div');
       if (row.steps > 0) {
-        describe(element, row, 'progressbar');
+        // A meter, not a progress bar: a screen reader reads a progress bar's
+        // every change as a percentage, which would say each lost life twice.
+        describe(element, row, 'meter');
         element.setAttribute('aria-valuemin', '0');
         element.setAttribute('aria-valuemax', String(row.steps));
         element.setAttribute('aria-valuenow', String(row.steps));
