@@ -5,7 +5,7 @@
 #include "qt/desktop_settings.h"
 #include "qt/qt_forms_runtime.h"
 #include "qt/warm_up_while_idle.h"
-#include "runtime/session.h"
+#include "runtime/session/session.h"
 
 #include <QObject>
 

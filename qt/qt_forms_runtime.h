@@ -3,7 +3,7 @@
 #pragma once
 
 #include "qt/window_builder.h"
-#include "runtime/checked_forms_runtime.h"
+#include "runtime/session/checked_forms_runtime.h"
 
 // The runtime on Qt Widgets: the window built from the description, one
 // widget per control, showing what the shared checks let through.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/application_description.h"
-#include "runtime/session.h"
+#include "runtime/session/session.h"
 
 // Builds the window on the page, runs its Load handler, shows it and returns:
 // from then on the page's events reach the handlers through the session.

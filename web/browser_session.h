@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/session.h"
+#include "runtime/session/session.h"
 #include "web/browser_forms_runtime.h"
 #include "web/page_timeline.h"
 

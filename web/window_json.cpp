@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/window_json.h"
 
-#include "runtime/control_states.h"
-#include "runtime/player_input.h"
+#include "runtime/session/control_states.h"
+#include "runtime/session/player_input.h"
 #include "ui/accessible_texts.h"
 #include "ui/control_order.h"
 #include "ui/dense_picture.h"

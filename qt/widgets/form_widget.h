@@ -3,7 +3,7 @@
 #pragma once
 
 #include "qt/widgets/picture_holder.h"
-#include "runtime/player_input.h"
+#include "runtime/session/player_input.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/player_input.h"
+#include "runtime/session/player_input.h"
 
 #include <QKeyEvent>
 

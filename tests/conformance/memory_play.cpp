@@ -3,7 +3,7 @@
 #include "tests/conformance/memory_play.h"
 
 #include "app/miracorte_application.h"
-#include "runtime/session.h"
+#include "runtime/session/session.h"
 #include "tests/conformance/transcript.h"
 #include "tests/support/memory_runtime.h"
 #include "ui/accessible_texts.h"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/player_input.h"
-#include "runtime/player_reach.h"
+#include "runtime/session/player_input.h"
+#include "runtime/session/player_reach.h"
 #include "tests/conformance/play_table.h"
 
 #include <optional>

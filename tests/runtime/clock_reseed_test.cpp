@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "runtime/checked_forms_runtime.h"
 #include "runtime/clock_seeded_random.h"
+#include "runtime/session/checked_forms_runtime.h"
 
 #include <gtest/gtest.h>
 

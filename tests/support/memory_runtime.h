@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/checked_forms_runtime.h"
+#include "runtime/session/checked_forms_runtime.h"
 
 #include <array>
 #include <cstddef>

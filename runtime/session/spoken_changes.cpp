@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "runtime/spoken_changes.h"
+#include "runtime/session/spoken_changes.h"
 
 #include "ui/accessible_texts.h"
 

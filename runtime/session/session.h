@@ -3,10 +3,10 @@
 #pragma once
 
 #include "runtime/application_description.h"
-#include "runtime/checked_forms_runtime.h"
 #include "runtime/error_report.h"
-#include "runtime/player_input.h"
-#include "runtime/player_reach.h"
+#include "runtime/session/checked_forms_runtime.h"
+#include "runtime/session/player_input.h"
+#include "runtime/session/player_reach.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "runtime/session.h"
+#include "runtime/session/session.h"
 
 #include "runtime/error_boundary.h"
 

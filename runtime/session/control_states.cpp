@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "runtime/control_states.h"
+#include "runtime/session/control_states.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "runtime/player_reach.h"
+#include "runtime/session/player_reach.h"
 
-#include "runtime/player_input.h"
+#include "runtime/session/player_input.h"
 #include "ui/control_order.h"
 
 #include <algorithm>

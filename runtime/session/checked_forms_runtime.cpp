@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "runtime/checked_forms_runtime.h"
+#include "runtime/session/checked_forms_runtime.h"
 
 #include "runtime/control_calls.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "runtime/clock_seeded_random.h"
-#include "runtime/control_states.h"
 #include "runtime/forms_runtime.h"
-#include "runtime/spoken_changes.h"
+#include "runtime/session/control_states.h"
+#include "runtime/session/spoken_changes.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "runtime/control_states.h"
+#include "runtime/session/control_states.h"
 #include "ui/window_description.h"
 
 #include <optional>

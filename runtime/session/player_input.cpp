@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The MiraCorte developers
 // SPDX-License-Identifier: MIT
-#include "runtime/player_input.h"
+#include "runtime/session/player_input.h"
 
 #include <array>
 
