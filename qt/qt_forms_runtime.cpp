@@ -62,6 +62,12 @@ QtFormsRuntime::BoxClosed QtFormsRuntime::showBox(std::u16string_view text, bool
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, toQString(title_), toQString(text),
                     QMessageBox::Ok, &window_.form());
     box.setWindowModality(Qt::ApplicationModal);
+    // Its one button is the default and the escape, and a click on the text
+    // selects nothing and keeps the focus on it, so Return, Space and Escape
+    // all give OK whatever was clicked.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.exec();
     return BoxClosed::Already;
 }

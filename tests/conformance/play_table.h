@@ -11,7 +11,7 @@
 //   click <control>        the pointer onto its centre, then a click there
 //   key <key> [held]       Tab, BackTab, Space, Return, Escape or Other;
 //                          held: pressed, then repeated, then let go
-//   box-click              a click on the open message box's text
+//   box-click              a double click on the open message box's text
 //   close-box              the window's close box
 // A trailing `xN` does it N times over.
 struct PlayerAction {

@@ -12,10 +12,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -113,7 +115,13 @@ public:
         transcript_ = transcriptBlock(actionHeading(play_, 0, {"start", "", false}, std::nullopt), look());
         QTimer tick;
         QEventLoop loop;
-        QObject::connect(&tick, &QTimer::timeout, [&] { onTick(loop); });
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (stalled_.hasExpired()) {
+                giveUp(loop);
+            } else {
+                onTick(loop);
+            }
+        });
         tick.start(5);
         loop.exec();
         return transcript_;
@@ -142,6 +150,23 @@ private:
         }
     }
 
+    // A play that no longer moves ends, with the action it stalled on
+    // named in the transcript, instead of holding the test until its limit.
+    void giveUp(QEventLoop& loop)
+    {
+        if (!gaveUp_) {
+            gaveUp_ = true;
+            transcript_ += "== stalled at action #" + std::to_string(current_ + 1) + " of " + play_.name + '\n';
+        }
+        next_ = play_.actions.size();
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+        if (acting_ == 0) {
+            loop.quit();
+        }
+    }
+
     void schedule()
     {
         scheduled_ = true;
@@ -149,6 +174,7 @@ private:
             scheduled_ = false;
             current_ = next_++;
             pending_ = true;
+            stalled_.setRemainingTime(kMostForOneAction);
             ++acting_;
             act(play_.actions[current_]);
             --acting_;
@@ -185,7 +211,8 @@ private:
         } else if (action.verb == "box-click") {
             if (QWidget* box = QApplication::activeModalWidget()) {
                 QWidget* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                clickPointer(text != nullptr ? text : box);
+                QWidget* target = text != nullptr ? text : box;
+                QTest::mouseDClick(target, Qt::LeftButton, {}, QPoint(3, 3));
             }
         } else if (action.verb == "close-box") {
             // As the window manager asks: from the event loop, not from
@@ -249,7 +276,11 @@ private:
         }
         const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         const std::optional<Control> focused = session_.runtime().window().control(session_.form().focusWidget());
-        look.focus = box != nullptr ? "box" : focused ? std::string(controlName(*focused)) : "-";
+        // On the box, the focus belongs on its OK, whatever was clicked there.
+        const bool onOk = box != nullptr && qobject_cast<QPushButton*>(box->focusWidget()) != nullptr;
+        look.focus = box != nullptr ? (onOk ? "box" : "box, off OK")
+            : focused               ? std::string(controlName(*focused))
+                                    : "-";
         look.box = box != nullptr ? box->text().toStdString() : "-";
         look.said = heard_;
         heard_.clear();
@@ -265,6 +296,10 @@ private:
     std::size_t next_ = 0;
     bool pending_ = false;
     bool scheduled_ = false;
+    bool gaveUp_ = false;
+    // Long enough for a loaded machine; a stalled play ends instead.
+    static constexpr int kMostForOneAction = 30'000;
+    QDeadlineTimer stalled_{kMostForOneAction};
     // Actions whose handlers have not returned yet.
     int acting_ = 0;
 };

@@ -41,7 +41,8 @@ function look(page) {
         .map((element) => element.dataset.control + (element.disabled ? '-' : '+')),
       gauges: shown.filter((element) => element.getAttribute('role') === 'meter')
         .map((element) => `${element.dataset.control} ${element.getAttribute('aria-valuetext')}`),
-      focus: box && box.contains(document.activeElement) ? 'box'
+      // On the box, the focus belongs on its OK, whatever was clicked there.
+      focus: box ? (document.activeElement === box.querySelector('.box-ok') ? 'box' : 'box, off OK')
         : document.activeElement?.dataset?.control ?? '-',
       box: box ? box.querySelector('.box-text').textContent : '-',
       said,
@@ -87,8 +88,11 @@ async function act(page, action) {
     await page.mouse.click(x, y);
   } else if (action.verb === 'key') await press(page, action.target, action.held);
   else if (action.verb === 'box-click') {
+    // A double click near the corner of the box's text, where a browser
+    // would take the focus to the box itself.
     const text = await page.$('dialog[open] .box-text');
-    if (text) await text.click();
+    const box = text && await text.boundingBox();
+    if (box) await page.mouse.click(box.x + 3, box.y + 3, { clickCount: 2 });
   } else if (action.verb === 'close-box') await page.click('.close-box');
   // Two frames: the program has answered, and the page has drawn it.
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));

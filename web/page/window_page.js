@@ -347,8 +347,9 @@ globalThis.miracortePage = (() => {
     ok.addEventListener('click', box.takeDown, { once: true });
     // Escape comes as a key to the session, like Return and Space.
     box.addEventListener('cancel', (event) => event.preventDefault());
-    // A click anywhere on the box leaves the focus on OK.
+    // A click anywhere on the box, a double one too, leaves the focus on OK.
     box.addEventListener('mousedown', (event) => { if (event.target !== ok) event.preventDefault(); });
+    box.addEventListener('focusin', (event) => { if (event.target !== ok) ok.focus(); });
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
     buttons.append(ok);
