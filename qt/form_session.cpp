@@ -27,6 +27,13 @@ FormSession::FormSession(const ApplicationDescription& application, const Deskto
     }
 }
 
+// The application's focus changes stop reaching the session before the
+// window goes: closing it as it is destroyed moves the focus once more.
+FormSession::~FormSession()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 // Each widget's signals, as the session's input: a translation, no more.
 void FormSession::connectControl(const ControlRow& control)
 {

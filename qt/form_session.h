@@ -17,6 +17,9 @@ class FormSession : public QObject {
 public:
     FormSession(const ApplicationDescription& application, const DesktopSettings& desktop,
                 const RuntimeDecorator& decorate = {});
+    ~FormSession() override;
+    FormSession(const FormSession&) = delete;
+    FormSession& operator=(const FormSession&) = delete;
 
     // Runs the window's Load handler; once only, before the window shows.
     void load() { session_.load(); }
