@@ -90,9 +90,8 @@ void Session::key(Key key, bool autoRepeat)
         return;
     }
     if (!focused_) {
-        // A key where no control can take it: the pointer over the bare
-        // window, which brings the title buttons back after a game.
-        dispatch(application_.startupWindow, Event::MouseMove);
+        // A key where no control can take it is the window's own press.
+        dispatch(application_.startupWindow, inputRoute(ControlKind::Form, PlayerInput::Press)->event);
         settle();
         return;
     }

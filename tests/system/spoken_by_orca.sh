@@ -48,7 +48,7 @@ stop_speech() {
 }
 
 start_orca() {
-  /usr/bin/python3 "$session_dir/orca_logging_lines.py" "$artifact_dir/orca-debug.log" >"$artifact_dir/orca.log" 2>&1 &
+  /usr/bin/python3 "$session_dir/orca_in_session.py" "$artifact_dir/orca-debug.log" >"$artifact_dir/orca.log" 2>&1 &
   orca_pid=$!
   wait_until 60 "Orca to start speaking" grep -qs "SPEECH OUTPUT" "$artifact_dir/orca-debug.log"
 }
